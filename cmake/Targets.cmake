@@ -1,0 +1,82 @@
+# How a directory becomes a target. Sources are found by themselves, so adding a file needs no edit here.
+
+function(_brakenhold_precompile name)
+    set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "")
+    add_library(${name} OBJECT ${source})
+    target_precompile_headers(${name} PRIVATE <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <functional> <map>
+        <memory> <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+        ${ARGN})
+endfunction()
+_brakenhold_precompile(standard_headers)
+_brakenhold_precompile(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+
+# SOURCES names files or folders (with all below them); the default is the calling directory.
+function(_brakenhold_fill name headers)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    if(NOT ARG_SOURCES)
+        set(ARG_SOURCES .)
+    endif()
+    foreach(entry IN LISTS ARG_SOURCES)
+        cmake_path(ABSOLUTE_PATH entry NORMALIZE)
+        if(IS_DIRECTORY ${entry})
+            file(GLOB_RECURSE entry CONFIGURE_DEPENDS ${entry}/*.cpp)
+        endif()
+        target_sources(${name} PRIVATE ${entry})
+    endforeach()
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${name} REUSE_FROM ${headers})
+endfunction()
+
+# brakenhold_library(<name> SHARED|STATIC|OBJECT [SOURCES ...] [PUBLIC <targets>] [PRIVATE <targets>])
+function(brakenhold_library name kind)
+    add_library(${name} ${kind})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    _brakenhold_fill(${name} standard_headers ${ARGN})
+endfunction()
+
+function(_brakenhold_executable name headers)
+    add_executable(${name})
+    # Compiled like the libraries (-fPIC, not -fPIE), or the precompiled header would not fit.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE -fPIC)
+    _brakenhold_fill(${name} ${headers} ${ARGN})
+endfunction()
+
+# brakenhold_program(<name> [SOURCES ...] [PRIVATE <targets>])
+function(brakenhold_program name)
+    _brakenhold_executable(${name} standard_headers ${ARGN})
+endfunction()
+
+# brakenhold_test(<name> [THREADED] [SOURCES ...] [PRIVATE <targets>])
+# Each test case runs in a process of its own. THREADED programs also run under the thread sanitizer.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+add_custom_target(threaded_tests)
+function(brakenhold_test name)
+    cmake_parse_arguments(ARG "THREADED" "" "" ${ARGN})
+    _brakenhold_executable(${name} test_headers ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
+    set(label plain)
+    if(ARG_THREADED)
+        set(label threaded)
+        add_dependencies(threaded_tests ${name})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${label} TIMEOUT 900)
+endfunction()
+
+# Adds the named subdirectories, or all of them, that have a CMakeLists.txt.
+function(brakenhold_subdirectories)
+    set(patterns ${ARGN})
+    if(NOT patterns)
+        set(patterns *)
+    endif()
+    foreach(pattern IN LISTS patterns)
+        file(GLOB lists CONFIGURE_DEPENDS ${pattern}/CMakeLists.txt)
+        foreach(list IN LISTS lists)
+            cmake_path(GET list PARENT_PATH directory)
+            add_subdirectory(${directory})
+        endforeach()
+    endforeach()
+endfunction()
