@@ -6,7 +6,7 @@ function(_brakenhold_precompile name)
     add_library(${name} OBJECT ${source})
     target_precompile_headers(${name} PRIVATE <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <functional> <map>
         <memory> <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-        ${ARGN})
+        <fmt/core.h> ${ARGN})
 endfunction()
 _brakenhold_precompile(standard_headers)
 _brakenhold_precompile(test_headers <gtest/gtest.h> <gmock/gmock.h>)
