@@ -13,8 +13,12 @@ Rect Transform::apply(const Rect& rect) const {
 
 Transform Transform::then(const Transform& outer) const {
     const Point origin = outer.apply(Point(tx, ty));
-    return {outer.a * a + outer.c * b, outer.b * a + outer.d * b, outer.a * c + outer.c * d,
-            outer.b * c + outer.d * d, origin.x, origin.y};
+    return {outer.a * a + outer.c * b,
+            outer.b * a + outer.d * b,
+            outer.a * c + outer.c * d,
+            outer.b * c + outer.d * d,
+            origin.x,
+            origin.y};
 }
 
 Transform Transform::inverse() const {
@@ -22,8 +26,12 @@ Transform Transform::inverse() const {
     // What is scaled to nothing has no inside: every point maps far outside it.
     constexpr float kFarAway = -1e9f;
     if (determinant == 0) return {0, 0, 0, 0, kFarAway, kFarAway};
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant,
-            (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 }  // namespace engine
