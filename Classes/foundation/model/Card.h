@@ -1,0 +1,51 @@
+// One card: of the deck or the bag, of an opponent, on a reward screen, or the working copy that fights.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Classes/foundation/Engine.h"
+#include "Classes/foundation/model/CardParts.h"
+#include "Classes/foundation/model/CardStatus.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class Card : public Ref, public CardData, public CardSkill, public CardStatus, public CardGroom {
+public:
+    Card() = default;
+    /// A card of the catalogue at level 0. The bonus is that of the player's worn equipment.
+    explicit Card(std::string_view listId, bool addEquipmentBonus = false);
+
+    /// A catalogue card with somebody's numbers.
+    static Ptr<Card> withStats(std::string_view listId, int level, int life, int attack, int born);
+    /// The same from a reply's "list_id", "level" and "born"; replies differ in how they name life and attack.
+    static Ptr<Card> fromJson(const Json& entry, std::string_view lifeKey = "hp", std::string_view attackKey = "atk");
+    /// A card of the player's own lists as the login reply sends it, still without equipment and training bonuses.
+    static Ptr<Card> fromProfileJson(const Json& entry);
+
+    /// Sets life and attack together with `orgLife` and `orgAttack`, which must agree outside a battle.
+    void setStats(int life, int attack);
+    /// The first skill always works; the others from their unlock level, or on a reborn card.
+    bool isSkillUnlocked(int slot) const { return slot == 0 || born > 0 || level >= skills[slot].unlockLevel; }
+    bool isAlive() const { return hp > 0; }
+    /// In the player's language.
+    std::string name() const;
+
+    /// Makes this a battle copy. Training, the loan marks and the battle counters below are not copied.
+    void copyCard(const Card& other);
+    bool operator==(const Card& other) const;
+
+    bool ready = false;  ///< May act in this round.
+    bool inGraveyard = false;
+    int shieldCharges = 0;
+    int extraLife = 0;      ///< How far healing may go above `orgLife`.
+    Ptr<Sprite> atkSprite;  ///< Its picture in a battle; only the battle's display touches it.
+};
+
+using CardList = std::vector<Ptr<Card>>;
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The texts that the player reads, looked up by key in the dictionaries of the chosen language.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "Classes/foundation/Engine.h"
+
+namespace game {
+
+/// The numbers travel as "lan" and are stored under "LocaType".
+enum class Language { SimplifiedChinese = 1, TraditionalChinese = 2, English = 3, German = 6, Russian = 8 };
+
+/// Made and changed on the main thread; the look-ups may be called from any thread.
+class YLocalizedStringGetter : public Singleton<YLocalizedStringGetter> {
+public:
+    /// How to ask the host for its country code. The application sets it before the first text is needed.
+    static void setCountrySource(std::function<std::string()> source);
+
+    YLocalizedStringGetter() { initLocalizedType(); }
+
+    /// Chooses the language, from "LocaType" or else the country, and loads its interface texts.
+    void initLocalizedType();
+    /// Loads the downloaded names of cards, skills, equipment, materials and drawings.
+    void setCardYLocalized();
+    /// Drops every dictionary and chooses the language again. The names stay away until setCardYLocalized.
+    void setLocailzeData();
+    /// Stores the player's choice under "LocaType", then does as setLocailzeData.
+    void chooseLanguage(Language language);
+    void releaseArray();
+
+    Language getLocalizedType() const { return language_; }
+    /// The language's number in decimal.
+    std::string getLocalizedStr() const;
+
+    // Empty when the dictionary is not loaded or lacks the key.
+    std::string getStringByKey(std::string_view key) const { return lookUp(Interface, key).asString(); }
+    std::string getCardNameStr(std::string_view listId) const { return lookUp(Cards, listId).asString(); }
+    std::string getEqNameByKey(std::string_view picId) const { return lookUp(Equipments, picId).asString(); }
+    std::string getMaNameByKey(std::string_view picId) const { return lookUp(Materials, picId).asString(); }
+    std::string getReNameByKey(std::string_view picId) const { return lookUp(Drawings, picId).asString(); }
+    /// The skill's "name" and "desc"; null for a skill that is unknown or 0.
+    Json getSKillDesStr(int skillId) const;
+
+private:
+    enum Dictionary { Interface, Cards, Skills, Equipments, Materials, Drawings, DictionaryCount };
+
+    Json lookUp(Dictionary dictionary, std::string_view key) const;
+    void store(Dictionary dictionary, Json texts);
+
+    Language language_ = Language::English;
+    mutable std::mutex mutex_;
+    std::array<Json, DictionaryCount> dictionaries_;
+};
+
+/// The interface text of a key. A key that the dictionary lacks is reported as missing content.
+std::string text(std::string_view key);
+Language language();
+
+}  // namespace game
