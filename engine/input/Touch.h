@@ -1,0 +1,59 @@
+// One finger on the screen, and the dispatcher that offers it to handlers by priority.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// All points are world points.
+struct Touch {
+    Point location;
+    Point previous;
+    Point start;
+
+    Point delta() const { return location - previous; }
+};
+
+/// Whether a claimed touch is kept from the handlers that come later.
+enum class Swallow : bool { No, Yes };
+
+class TouchHandler : public Ref {
+public:
+    /// True claims the touch: its moves and its end, or its cancellation, then come here.
+    virtual bool touchBegan(const Touch&) { return false; }
+    virtual void touchMoved(const Touch&) {}
+    virtual void touchEnded(const Touch&) {}
+    virtual void touchCancelled(const Touch&) {}
+    /// The mouse wheel turned over `location`, upwards when positive. True when it was used.
+    virtual bool wheelTurned(Point /*location*/, float /*steps*/) { return false; }
+    /// A handler that is not ready keeps its place in the order but is passed over.
+    virtual bool readyForTouches() const { return true; }
+};
+
+/// Lowest priority first; at equal priority the newest registration first.
+class TouchDispatcher {
+public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+
+    /// Adding a handler again replaces its registration. Handlers are held weakly.
+    void add(TouchHandler* handler, int priority, Swallow swallow);
+    void remove(const TouchHandler* handler);
+    bool contains(const TouchHandler* handler) const;
+    void setEnabled(bool enabled);
+
+    void began(Point location);
+    void moved(Point location);
+    void ended(Point location);
+    void cancelled();
+    void wheel(Point location, float steps);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

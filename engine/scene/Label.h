@@ -1,0 +1,34 @@
+// A text in a TrueType font. It knows its size at once and anchors at its centre.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Renderer.h"
+
+namespace engine {
+
+class Label : public Node {
+public:
+    Label(std::string text, TextStyle style);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+    void setFontSize(float size);
+    /// Wraps inside `box`; height 0 means as high as needed.
+    void setBox(Size box, Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top);
+
+protected:
+    void draw(Canvas& canvas) override;
+
+private:
+    void layOut();
+
+    std::string text_;
+    TextStyle style_;
+    std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace engine

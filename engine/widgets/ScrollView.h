@@ -1,0 +1,63 @@
+// A clipped window on a larger container that the finger drags. Priority 0 by default; it never swallows.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+enum class Direction { Horizontal, Vertical, Both };
+
+/// Its own size is the view's; it is placed by its bottom-left corner. Content goes into `container()`.
+class ScrollView : public Layer {
+public:
+    /// Without a container it makes an empty one. A given container keeps its size as the content size.
+    ScrollView(Size viewSize, Direction direction, Ptr<Node> container = nullptr);
+
+    Node* container() const { return container_; }
+    void setContainer(Ptr<Node> container);
+    Size contentSize() const { return container_->size(); }
+    void setContentSize(Size size);
+
+    /// The container's position: (0, 0) shows its bottom left, and scrolling on makes it negative.
+    Point offset() const { return container_->position(); }
+    /// Notifies at once. Without bouncing the offset is kept within its limits.
+    void setOffset(Point offset);
+    void slideTo(Point offset, float seconds = 0.15f);
+    /// The view's size less the content's. Content that is smaller than the view rests at the top left.
+    Point minOffset() const;
+    Point maxOffset() const { return {0, 0}; }
+    void scrollToTop() { setOffset({offset().x, minOffset().y}); }
+
+    /// On by default.
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    /// Called whenever the offset changes or is set.
+    void onScroll(std::function<void()> callback) { scrolled_ = std::move(callback); }
+    bool isDragging() const { return dragging_; }
+    /// Whether the current touch has left the dead zone.
+    bool touchHasMoved() const { return moved_; }
+
+    /// Switching it off ends a gesture under way.
+    void setTouchEnabled(bool enabled) override;
+    bool clipsChildren() const override { return true; }
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
+    bool wheelTurned(Point location, float steps) override;
+
+protected:
+    virtual void didScroll();
+    Direction direction() const { return direction_; }
+
+private:
+    Ptr<Node> container_;
+    Direction direction_;
+    std::function<void()> scrolled_;
+    bool bounces_ = true;
+    bool dragging_ = false;
+    bool moved_ = false;
+};
+
+}  // namespace engine
