@@ -1,0 +1,41 @@
+// The fixture of every screen test: a realm on a free port, and a player whose clock it follows.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "realm/Realm.h"
+#include "tests/support/Player.h"
+
+namespace support {
+
+class GameTest : public testing::Test {
+protected:
+    /// The level of the ready account: past the tutorial, with every feature open.
+    static constexpr int kReadyLevel = 30;
+
+    GameTest();
+    /// Fails the test if any content was found missing.
+    ~GameTest() override;
+
+    /// The player's account, made on first use: a new player's cards at kReadyLevel, the tutorial finished.
+    const realm::Credentials& account();
+    /// Makes the account that of a newcomer instead: level 1, the tutorial still to come. Call it first.
+    void beNewcomer();
+    /// Changes or reads the account's state in the realm. The game learns of changes when it logs in.
+    void arrange(const std::function<void(realm::Player&)>& work);
+
+    /// Starts the game with the account remembered, up to the login scene.
+    void startAtLogin();
+    /// The same, and logs in. Popups that greet the player are closed.
+    void startAtHome();
+
+    Player player;
+    realm::Realm realm;
+
+private:
+    realm::Credentials account_;
+    bool newcomer_ = false;
+};
+
+}  // namespace support
