@@ -1,0 +1,34 @@
+// The chapter map of one map set.
+#pragma once
+
+#include "Classes/foundation/ui/Screen.h"
+#include "Classes/hub/HubCodes.h"
+
+namespace game {
+
+class mapDelegate {
+public:
+    virtual ~mapDelegate() = default;
+    virtual void addMapPointsLayer(int /*chapter*/) {}
+    virtual void addHelp(TutorialStep /*step*/) {}
+    /// The awards centre.
+    virtual void GoAcvivty() {}
+    /// The deck editor.
+    virtual void GoCardEide() {}
+    /// The map-set menu, where the tower is.
+    virtual void GoTower() {}
+};
+
+class MapLayer : public Screen {
+public:
+    static Ptr<MapLayer> create() { return make<MapLayer>(); }
+
+    void interfaceTemp(mapDelegate* owner, int /*mapSet*/) { owner_ = weakOwner(owner); }  // TODO
+    /// The tutorial chooses which buttons react.
+    void setButtonsActive(bool /*chapters*/, bool /*awards*/) {}  // TODO
+
+private:
+    Weak<mapDelegate> owner_;
+};
+
+}  // namespace game
