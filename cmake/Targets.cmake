@@ -51,6 +51,7 @@ endfunction()
 # brakenhold_test(<name> [THREADED] [SOURCES ...] [PRIVATE <targets>])
 # Each test case runs in a process of its own. THREADED programs also run under the thread sanitizer.
 find_package(GTest REQUIRED)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
 include(GoogleTest)
 add_custom_target(threaded_tests)
 function(brakenhold_test name)

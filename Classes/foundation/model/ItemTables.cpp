@@ -51,7 +51,7 @@ void DrawingJson::getDarwingJson(std::string_view picId, DrawingData& drawing) c
     drawing.pic_id = picId;
     drawing.type = entry["type"].toInt();
     drawing.eqid = entry["eqid"].toString();
-    for (int slot = 1; DrawingData::Ingredient& material : drawing.materials) {
+    for (int slot = 1; DrawingData::Ingredient & material : drawing.materials) {
         material = {entry[format("ma{}", slot)].toString(), entry[format("ma{}_num", slot)].toInt()};
         ++slot;
     }

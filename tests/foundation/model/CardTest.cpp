@@ -115,7 +115,8 @@ TEST_F(CardTest, OpponentsComeInTwoWireForms) {
 
 TEST_F(CardTest, AFriendLendsACardOnlyWhenTheEntryHasOne) {
     EXPECT_EQ(FriendsData::fromJson(json(R"({"card": {}})"))->lentCard, nullptr);
-    const Ptr<Card> lent = FriendsData::fromJson(json(R"({"card": {"id": "4", "list_id": "9", "hp": "150"}})"))->lentCard;
+    const Ptr<Card> lent =
+        FriendsData::fromJson(json(R"({"card": {"id": "4", "list_id": "9", "hp": "150"}})"))->lentCard;
     EXPECT_EQ(std::tuple(lent->id, lent->hp, lent->orgLife), std::tuple("4", 150, 100));
 }
 

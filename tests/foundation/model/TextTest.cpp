@@ -33,10 +33,10 @@ TEST_F(TextTest, ThePlayersChoiceBeatsTheCountry) {
         const char* file;
         std::string_view flag;
     } cases[] = {
-        {"CN", 0, "1", "Chinas", "sChinese"}, {"TW", 0, "2", "Chinas_tiwan", "tChinese"},
+        {"CN", 0, "1", "Chinas", "sChinese"},  {"TW", 0, "2", "Chinas_tiwan", "tChinese"},
         {"DE", 0, "6", "German_De", "German"}, {"RU", 0, "8", "Russian", "Russian"},
-        {"cn", 0, "3", "English", "English"}, {"CN", 3, "3", "English", "English"},
-        {"CN", 5, "3", "English", "English"}, {"", 6, "6", "German_De", "German"},
+        {"cn", 0, "3", "English", "English"},  {"CN", 3, "3", "English", "English"},
+        {"CN", 5, "3", "English", "English"},  {"", 6, "6", "German_De", "German"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(format("{} {}", row.country, row.choice));
