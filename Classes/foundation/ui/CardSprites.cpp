@@ -43,7 +43,7 @@ bool wearsBorrowedMark(const Card& card, Face face) {
 
 bool isWorldBoss(const Card& card) {
     const SocktChat* chat = SocktChat::existing();
-    return chat && chat->isWorldBoss(card.list_id);
+    return chat && chat->isBossCard(card.list_id);
 }
 
 void setNumber(Node& face, int tag, int value) {

@@ -63,7 +63,7 @@ void GeneralMethod::showNotice(const std::string& message) {
 void GeneralMethod::removeTipsBox() { dismiss(tipsBox); }
 
 void GeneralMethod::createAlterBoxTryAgainServer(const HttpResponse& response) {
-    auto box = AlterBoxCallBack::create([response] { GenenalUpdate::reSendRequest(response); });
+    auto box = AlterBoxCallBack::create([failed = response] { GenenalUpdate::reSendRequest(failed); });
     box->initWithString(text("F_wlbgl_cs"), false, text("L_define"), text("L_qx"), 30);
     if (Scene* scene = director().nextScene()) scene->add(box, 1000);
 }

@@ -18,6 +18,10 @@ MessageBox::MessageBox() {
     CutomWaitingView::DeleteWaitingAction();
 }
 
+void MessageBox::onCleanup() {
+    if (const Callback removed = std::exchange(removed_, nullptr)) removed();
+}
+
 Menu& MessageBox::buildPanel(int veilOpacity, const std::string& message, FontSize size) {
     removeAllChildren();
     listenForTouches(kPriority);

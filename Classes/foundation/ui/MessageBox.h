@@ -14,6 +14,8 @@ public:
     /// The box that is shown, of either kind.
     static MessageBox* shown();
 
+    void whenRemoved(Callback callback) { removed_ = std::move(callback); }
+
     bool touchBegan(const Touch&) override { return true; }
 
 protected:
@@ -24,6 +26,10 @@ protected:
     Menu& buildPanel(int veilOpacity, const std::string& message, FontSize size);
     /// `x` is a fraction of the panel's width.
     static MenuItem& addButton(Menu& menu, float x, const std::string& caption, FontSize size, Callback tapped);
+    void onCleanup() override;
+
+private:
+    Callback removed_;
 };
 
 }  // namespace game

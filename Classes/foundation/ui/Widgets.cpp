@@ -10,6 +10,12 @@ Asset atPath(std::string path) {
     return asset;
 }
 
+Ptr<Scene> sceneOf(Ptr<Node> layer) {
+    auto scene = make<Scene>();
+    scene->addChild(std::move(layer));
+    return scene;
+}
+
 Ptr<Sprite> sprite(const Asset& picture) { return make<Sprite>(picture.path); }
 
 Ptr<Sprite> tinted(const Asset& picture, Colour tint) {
@@ -103,8 +109,8 @@ Menu& addMenu(Node& parent, int z, int priority) {
     return *parent.add(menu, z);
 }
 
-void playButtonSound() { MusicForUI::share().playButtonEffect(); }
+void playButtonSound() { music().playButtonEffect(); }
 
-void playSound(const Asset& effect) { MusicForUI::share().playEffectMusic(effect.path, false); }
+void playSound(const Asset& effect) { music().playEffectMusic(effect.path, false); }
 
 }  // namespace game

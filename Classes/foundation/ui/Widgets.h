@@ -31,6 +31,9 @@ struct Asset {
 Asset atPath(std::string path);
 inline Asset packaged(std::string name) { return atPath(std::move(name)); }
 
+/// A new scene that holds the layer.
+Ptr<Scene> sceneOf(Ptr<Node> layer);
+
 // Pictures
 
 Ptr<Sprite> sprite(const Asset& picture);
