@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// A stay in the background only stops it: releasing it would end a loan and the timers that screens have on it.
+/// A stay in the background only stops it: releasing it would end the timers that screens have on it.
 class GlobalSchedule : public Ref, public Singleton<GlobalSchedule> {
 public:
     /// The seconds between stamina requests when the server has not said otherwise.
@@ -24,11 +24,10 @@ public:
     /// Driven by the main scheduler. A battle at speed s gives it the time scale 1/s to keep real seconds.
     Scheduler& scheduler() { return *scheduler_; }
 
-    // In seconds.
+    // In seconds. The borrowed card's countdown is the profile's `loanSeconds`.
     int staminaCountdown = 0;
     int onlineRewardCountdown = 0;
     int awardCountdown = 0;
-    int borrowedCardCountdown = 0;
 
 private:
     void globalUpdate();
