@@ -1,0 +1,148 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// While a text grows or shrinks, pixels made for this share of the wanted resolution are good enough.
+constexpr float kGoodEnough = 0.8f;
+
+SDL_BlendMode blendMode(Blend blend, bool premultiplied) {
+    const bool adds = blend == Blend::Additive;
+    if (!premultiplied) return adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    return SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, adds ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+SdlRenderer::SdlRenderer(SDL_Window* window)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
+    if (!renderer_) throw std::runtime_error(SDL_GetError());
+    premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Normal, true)) == 0;
+}
+
+Size SdlRenderer::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+}
+
+Projection SdlRenderer::projection() const {
+    const Size output = outputSize();
+    const Size shown = visible_.size * std::min(output.width / visible_.width(), output.height / visible_.height());
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    const int left = whole(output.width - shown.width) / 2;
+    const int top = whole(output.height - shown.height) / 2;
+    return {visible_, {left, top, left + whole(shown.width), top + whole(shown.height)}};
+}
+
+void SdlRenderer::present(const DrawList& list, const Rect& visible) {
+    draw(list, visible);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap SdlRenderer::capture(const DrawList& list, const Rect& visible) {
+    draw(list, visible);
+    Bitmap bitmap(static_cast<int>(outputSize().width), static_cast<int>(outputSize().height));
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+    for (Colour& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void SdlRenderer::draw(const DrawList& list, const Rect& visible) {
+    std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    if (!(visible.width() > 0 && visible.height() > 0)) return;
+
+    visible_ = visible;
+    const Projection onOutput = projection();
+    for (const DrawList::Batch& batch : list.batches) {
+        onOutput.collect(list, batch, quads_);
+        if (!quads_.empty()) drawBatch(batch, onOutput);
+    }
+}
+
+void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Projection& projection) {
+    SDL_Texture* texture = nullptr;
+    if (batch.texture) {
+        const Size size = batch.texture->size();
+        const Uploaded& version = uploaded(batch.texture, shownScale(quads_, size), projection.scale());
+        texture = version.texture.get();
+        if (!texture) return;
+        for (Quad& quad : quads_) fitToCoverage(quad, version.coverage, size);
+        SDL_SetTextureBlendMode(texture, blendMode(batch.blend, premultiplied_));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.blend, premultiplied_));
+    }
+
+    for (Quad& quad : quads_) {
+        for (Vertex& vertex : quad) {
+            // SDL refuses a whole batch for one coordinate outside the texture.
+            vertex.uv = {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)};
+            if (!premultiplied_) vertex.colour = straight(vertex.colour);
+        }
+    }
+    const int indexCount = static_cast<int>(quads_.size() * kQuadTriangles.size());
+    for (int index = static_cast<int>(indices_.size()); index < indexCount; ++index) {
+        indices_.push_back(index / 6 * 4 + kQuadTriangles[index % 6]);
+    }
+
+    const PixelBox clip = projection.clipOf(batch);
+    const SDL_Rect clipRect{clip.left, clip.top, clip.width(), clip.height()};
+    SDL_RenderSetClipRect(renderer_.get(), &clipRect);
+    const Vertex& first = quads_.front().front();
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof first,
+                          reinterpret_cast<const SDL_Color*>(&first.colour), sizeof first, &first.uv.x, sizeof first,
+                          static_cast<int>(quads_.size() * 4), indices_.data(), indexCount, sizeof(int));
+}
+
+const SdlRenderer::Uploaded& SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, float shown,
+                                                   float outputScale) {
+    const auto& source = static_cast<const RasterTexture&>(*texture);
+    Uploads& uploads = uploads_[texture.get()];
+    uploads.source = texture;
+    float wanted = source.resolutionFor(shown);
+    const bool atRest = std::exchange(uploads.lastWanted, wanted) == wanted;
+    if (const auto exact = uploads.versions.find(wanted); exact != uploads.versions.end()) return exact->second;
+
+    // A text may want any resolution, so it keeps one version, and gets the exact one only once it stops changing.
+    if (dynamic_cast<const TextTexture*>(&source)) {
+        if (!atRest) {
+            const auto near = uploads.versions.lower_bound(wanted * kGoodEnough);
+            if (near != uploads.versions.end()) return near->second;
+            wanted = source.resolutionFor(std::max(shown, outputScale));
+        }
+        uploads.versions.clear();
+    }
+    return uploads.versions[wanted] = upload(source.rasterise(wanted));
+}
+
+SdlRenderer::Uploaded SdlRenderer::upload(const Raster& raster) const {
+    const Bitmap& bitmap = raster.bitmap;
+    if (bitmap.empty()) return {};
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height);
+    if (!texture) {
+        log("Cannot make a texture of {} by {} pixels: {}", bitmap.width, bitmap.height, SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture, nullptr, premultiplied_ ? bitmap.pixels.data() : bitmap.straightPixels().data(),
+                      bitmap.width * 4);
+    return {{texture, {}}, raster.coverage};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Presents draw lists in a window, one call to the graphics card a batch.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/raster/Projection.h"
+#include "engine/backends/raster/RasterRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer : public RasterRenderer {
+public:
+    /// Throws std::runtime_error when the window cannot be drawn in.
+    explicit SdlRenderer(SDL_Window* window);
+
+    void present(const DrawList& list, const Rect& visible) override;
+    void restoreContext() override { uploads_.clear(); }
+
+    /// What present() would show, read back from the graphics card.
+    Bitmap capture(const DrawList& list, const Rect& visible);
+    Size outputSize() const;
+    /// Of the world rectangle last presented onto the output as it is now.
+    Projection projection() const;
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Uploaded {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;  // None when there is nothing to draw.
+        Coverage coverage;
+    };
+    /// What the graphics card holds of one texture, by resolution.
+    struct Uploads {
+        std::weak_ptr<Texture> source;
+        std::map<float, Uploaded> versions;
+        float lastWanted = 0;
+    };
+
+    void draw(const DrawList& list, const Rect& visible);
+    void drawBatch(const DrawList::Batch& batch, const Projection& projection);
+    const Uploaded& uploaded(const std::shared_ptr<Texture>& texture, float shown, float outputScale);
+    Uploaded upload(const Raster& raster) const;
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    /// SDL's software renderer cannot blend premultiplied colours.
+    bool premultiplied_ = false;
+    Rect visible_{0, 0, 1, 1};
+    std::unordered_map<const Texture*, Uploads> uploads_;
+    std::vector<Quad> quads_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

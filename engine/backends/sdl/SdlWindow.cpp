@@ -1,0 +1,65 @@
+#include "engine/backends/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+
+/// A window larger than the desktop starts smaller, in the same shape.
+Size fittingDesktop(Size size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return size;
+    const Size room(desktop.w, desktop.h);
+    return size * std::min({1.f, room.width / size.width, room.height / size.height});
+}
+
+}  // namespace
+
+SdlWindow::VideoSystem::VideoSystem() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+SdlWindow::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+SdlWindow::SdlWindow(const std::string& title, Size size) : window_(nullptr, SDL_DestroyWindow) {
+    const Size shown = fittingDesktop(size);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(shown.width), static_cast<int>(shown.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(SDL_GetError());
+    SDL_SetWindowMinimumSize(handle(), kSmallestWidth, kSmallestHeight);
+    renderer_ = std::make_unique<SdlRenderer>(handle());
+}
+
+float SdlWindow::pixelDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    return renderer_->outputSize().width / static_cast<float>(std::max(width, 1));
+}
+
+Point SdlWindow::toWorld(Point inWindow) const { return renderer_->projection().toWorld(inWindow * pixelDensity()); }
+
+Point SdlWindow::toWindow(Point world) const { return renderer_->projection().toPixel(world) * (1 / pixelDensity()); }
+
+void SdlWindow::setIcon(const Bitmap& icon) {
+    if (icon.empty()) return;
+    std::vector<Colour> pixels = icon.straightPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) SDL_SetWindowIcon(handle(), surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace engine
