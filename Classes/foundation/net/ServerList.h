@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// The number by which the servers know this platform.
+inline constexpr std::string_view kPlatform = "6";
+
 class ServerList : public Singleton<ServerList> {
 public:
     /// The settings that hold the version server's base address and the address of the game's store page.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ namespace game {
 
 class ChatConnection;
 class ChatInbox;
+enum class ChatCommand;
 
 enum class ChatPacket {
     SystemBroad = 0,
@@ -76,11 +78,15 @@ public:
     bool waitUntilSettled(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 private:
+    /// Whether the link is up; logs the attempt either way.
+    bool beginSending() const;
+    bool sendAuthorization();
     bool sendSystemBroad(std::string_view text);
     bool sendPublicChat(std::string_view text);
     bool sendPrivateChat(std::string_view text, int receiver);
-    bool sendAuthorization();
     bool sendAddFriendRequest(std::string_view text);
+    /// `answer` is the kind of message that the server sends back, if it always does.
+    bool send(const std::string& packet, std::optional<ChatCommand> answer);
 
     ChatTimings timings_;
     std::unique_ptr<ChatInbox> inbox_;
