@@ -54,8 +54,8 @@ void drawLine(Node& box, const ChatBody& line, float y) {
 
 void LastLinesBox::poll() {
     const std::vector<ChatBody> all = SocktChat::share().allMessages();
-    const auto newest =
-        std::find_if(all.rbegin(), all.rend(), [](const ChatBody& line) { return line.channel != ChatChannel::System; });
+    const auto newest = std::find_if(all.rbegin(), all.rend(),
+                                     [](const ChatBody& line) { return line.channel != ChatChannel::System; });
     if (newest == all.rend() || (!lines_.empty() && lines_.back().content == newest->content)) return;
 
     if (lines_.size() == kLines) lines_.erase(lines_.begin());

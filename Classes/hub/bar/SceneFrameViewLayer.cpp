@@ -99,7 +99,8 @@ void SceneFrameViewLayer::buildColumn(SceneType screen, bool slide) {
         .tapped = [this](Node&, int index) { tableCellTouched(index); },
         .highlighted =
             [](Node& cell, int index, bool pressed) {
-                if (Node* picture = cell.childByTag(index)) picture->setColour(pressed ? colour::pressed : colour::white);
+                if (Node* picture = cell.childByTag(index))
+                    picture->setColour(pressed ? colour::pressed : colour::white);
             },
     };
     const Size view{rowSize_.width, visible().height() - gemButton_->height() * 0.95f};
