@@ -1,0 +1,15 @@
+# Installs the icon package into ICONS_DIR, unless that already holds what the lock file pins.
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH content)
+file(MAKE_DIRECTORY ${ICONS_DIR})
+file(LOCK ${ICONS_DIR} DIRECTORY)
+file(SHA256 ${content}/package-lock.json pinned)
+if(EXISTS ${ICONS_DIR}/installed AND EXISTS ${ICONS_DIR}/node_modules)
+    file(READ ${ICONS_DIR}/installed installed)
+endif()
+if(NOT "${installed}" STREQUAL "${pinned}")
+    file(COPY_FILE ${content}/package.json ${ICONS_DIR}/package.json)
+    file(COPY_FILE ${content}/package-lock.json ${ICONS_DIR}/package-lock.json)
+    execute_process(COMMAND ${NPM} ci --ignore-scripts --prefer-offline --no-audit --no-fund --loglevel=error
+                    WORKING_DIRECTORY ${ICONS_DIR} COMMAND_ERROR_IS_FATAL ANY)
+    file(WRITE ${ICONS_DIR}/installed ${pinned})
+endif()
