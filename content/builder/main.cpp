@@ -29,7 +29,9 @@ struct Settings {
     fs::path output = buildRoot / "content";
     double scale = 1;
 
-    std::string iconFile() const { return buildRoot / "content-icons/node_modules/@iconify-json/game-icons/icons.json"; }
+    std::string iconFile() const {
+        return buildRoot / "content-icons/node_modules/@iconify-json/game-icons/icons.json";
+    }
 };
 
 // Checkouts share what they have made when the user has created this folder.

@@ -14,9 +14,9 @@ const Translations kLanguageKeys = {"English", "Hans", "Hant", "German", "Russia
 constexpr std::string_view kConfiguration = "GameConfig.txt";
 constexpr std::string_view kTranslationMark = "@ ";
 
-const std::vector<std::string> kParticleNumbers = {"duration", "count",    "life",     "x",      "y",
-                                                   "angle",    "speed",    "gravityX", "gravityY", "radial",
-                                                   "tangential", "startSize", "endSize", "spin"};
+const std::vector<std::string> kParticleNumbers = {"duration",   "count",     "life",     "x",        "y",
+                                                   "angle",      "speed",     "gravityX", "gravityY", "radial",
+                                                   "tangential", "startSize", "endSize",  "spin"};
 
 std::string escape(const std::string& text) {
     return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");

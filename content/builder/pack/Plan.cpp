@@ -98,7 +98,8 @@ std::pair<Rectangle, std::vector<Rectangle>> arrange(const std::vector<Frame>& f
 
 Product picture(const std::vector<Frame>& frames, const std::string& place) {
     std::string recipe = std::to_string(kPictureRevision);
-    for (const Frame& frame : frames) recipe += fmt::format(" {} {} {}", frame.size.width, frame.size.height, frame.svg);
+    for (const Frame& frame : frames)
+        recipe += fmt::format(" {} {} {}", frame.size.width, frame.size.height, frame.svg);
     const auto make = [frames, layout = arrange(frames)] {
         Canvas canvas(layout.first.width, layout.first.height);
         for (size_t i = 0; i < frames.size(); ++i) canvas.drawSvg(frames[i].svg, layout.second[i]);
@@ -261,7 +262,8 @@ void Plan::deliver(const std::string& name, const std::string& home, const Produ
         products_[folder + name] = product;
     };
     if (home == "config") return put(kConfigFolder, full);
-    if (home != "package" && home != "download" && home != "both") fail("\"{}\" is not package, download or both", home);
+    if (home != "package" && home != "download" && home != "both")
+        fail("\"{}\" is not package, download or both", home);
     if (home != "download") put(kPackage, full);
     if (home == "package") return;
     put(kLongFolder, full);

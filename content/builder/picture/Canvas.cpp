@@ -48,7 +48,8 @@ void Canvas::drawSvg(const std::string& svg, Rectangle area) {
     // A canvas of its own keeps the drawing inside the area, and the renderer's scratch surfaces small.
     Canvas own(area.width, area.height);
     GError* error = nullptr;
-    if (RsvgHandle* document = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+    if (RsvgHandle* document =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
         const RsvgRectangle viewport{0, 0, double(area.width), double(area.height)};
         rsvg_handle_render_document(document, own.cairo_, &viewport, &error);
         g_object_unref(document);

@@ -70,7 +70,10 @@ void Drawing::addFunctions() {
         {"down", down},
         {"across", [this](A a) { return gradient("linearGradient", "", a); }},
         {"radial", [this](A a) { return gradient("radialGradient", "", a); }},
-        {"metal", [=](A a) { return down({towards(a.at(0), 1, 0.62), a[0], towards(a[0], 0, 0.45)}); }},
+        {"metal",
+         [=](A a) {
+             return down({towards(a.at(0), 1, 0.62), a[0], towards(a[0], 0, 0.45)});
+         }},
     };
 }
 

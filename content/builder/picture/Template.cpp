@@ -82,9 +82,8 @@ Template::Step Template::parseInstruction(const std::string& instruction, std::s
         };
     }
     if (instruction == "draw") {
-        return [layers = compileText(argument)](Scope& scope, const Target& target) {
-            target.draw(layers(scope).text());
-        };
+        return
+            [layers = compileText(argument)](Scope& scope, const Target& target) { target.draw(layers(scope).text()); };
     }
     if (instruction != "for" && instruction != "if") fail("unknown instruction <?{}?>", instruction);
 
