@@ -49,6 +49,10 @@ std::string fullPath(std::string_view file) {
 
 std::string_view baseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
+std::string beside(std::string_view path, std::string_view name) {
+    return std::string(path.substr(0, path.rfind('/') + 1)).append(baseName(name));
+}
+
 bool exists(std::string_view file) {
     std::error_code error;
     return fs::exists(fullPath(file), error);

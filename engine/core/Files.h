@@ -14,6 +14,8 @@ const std::string& writablePath();
 std::string fullPath(std::string_view file);
 /// What follows the last "/".
 std::string_view baseName(std::string_view path);
+/// The file of this name in the folder of `path`.
+std::string beside(std::string_view path, std::string_view name);
 
 bool exists(std::string_view file);
 /// Nothing when the file is missing, unreadable or absurdly large.

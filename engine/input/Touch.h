@@ -29,6 +29,8 @@ public:
     virtual void touchCancelled(const Touch&) {}
     /// The mouse wheel turned over `location`, upwards when positive. True when it was used.
     virtual bool wheelTurned(Point /*location*/, float /*steps*/) { return false; }
+    /// Whether a swallowing handler keeps the wheel from those that come later, as a modal layer must.
+    virtual bool blocksWheel() const { return true; }
     /// A handler that is not ready keeps its place in the order but is passed over.
     virtual bool readyForTouches() const { return true; }
 };
@@ -41,8 +43,10 @@ public:
 
     /// Adding a handler again replaces its registration. Handlers are held weakly.
     void add(TouchHandler* handler, int priority, Swallow swallow);
+    /// A touch that the handler has claimed is cancelled at the next touch event, never from inside this call.
     void remove(const TouchHandler* handler);
     bool contains(const TouchHandler* handler) const;
+    /// Disabling cancels the gesture under way.
     void setEnabled(bool enabled);
 
     void began(Point location);

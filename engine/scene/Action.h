@@ -14,6 +14,10 @@ public:
     virtual ~Motion() = default;
     /// `progress` runs from 0 to 1; the last call is with exactly 1.
     virtual void update(float progress) = 0;
+    /// The action was stopped, perhaps from inside `update`. Only instant steps may still follow in that call.
+    virtual void stop() {}
+    /// Whether stopping made it leave out a step, so that its end was never reached.
+    virtual bool wasCutShort() const { return false; }
 };
 
 /// Made by the functions of engine/actions/Actions.h.

@@ -40,6 +40,8 @@ public:
     Scene* runningScene() const;
     /// The scene that will run next, or the running one when no change is pending.
     Scene* nextScene() const;
+    /// Cleans up and drops the scenes. A host calls it before releasing the singletons, which their hooks may need.
+    void dropScenes();
 
     /// One frame of timers, actions and replies; then the pending scene change, and the settings are flushed.
     void update(float elapsed);
@@ -71,6 +73,11 @@ public:
 
 private:
     struct State;
+
+    void changeScene();
+    void advanceFade(float elapsed);
+    void paintScene(Canvas& canvas);
+
     std::unique_ptr<State> state_;
 };
 

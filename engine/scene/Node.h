@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class ActionRunner;
 class Canvas;
 template <class T>
 class Placed;
@@ -66,6 +67,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int zOrder() const { return z_; }
     void setZOrder(int z);
+    /// Puts the node behind its siblings of the same z.
+    void sendToBack();
     /// Whether the node is in the running scene.
     bool isRunning() const { return running_; }
 
@@ -76,6 +79,8 @@ public:
     float y() const { return position_.y; }
     void setPosition(Point position) { position_ = position; }
     void setPosition(float x, float y) { setPosition({x, y}); }
+    void setX(float x) { position_.x = x; }
+    void setY(float y) { position_.y = y; }
     Point anchor() const { return anchor_; }
     void setAnchor(Point anchor) { anchor_ = anchor; }
     /// Layers and menus are placed by their bottom-left corner; they still scale and turn about their anchor.
@@ -107,7 +112,10 @@ public:
     void setColour(Colour tint) { colour_ = {tint.r, tint.g, tint.b, colour_.a}; }
     int opacity() const { return colour_.a; }
     void setOpacity(int opacity);
+    /// Makes the opacity apply to everything below the node too.
     void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
+    /// For a node that is its parent's picture: the parent's tint and opacity apply to it.
+    void setTintedByParent(bool tinted) { tintedByParent_ = tinted; }
 
     /// The rectangle that the node covers in its parent.
     Rect bounds() const;
@@ -163,6 +171,7 @@ public:
     int touchPriority() const { return touchPriority_; }
     void setSwallow(Swallow swallow);
     bool readyForTouches() const override { return running_; }
+    bool blocksWheel() const override { return isShown(); }
 
     /// Draws the node and its children.
     void visit(Canvas& canvas);
@@ -180,16 +189,21 @@ protected:
 
 private:
     friend class Director;
-    struct Activity;
+    enum class Removal { KeepActivity, CleanUp };
 
     void enter();
     void exit();
     void cleanup();
+    void revive();
+    void leaveParent(Removal removal);
+    void unlink();
+    void registerForTouches();
+    void updateActivity();
     void scheduleTimer(TimerKey key, float interval, Scheduler::Callback callback);
 
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
-    std::unique_ptr<Activity> activity_;
+    Ptr<ActionRunner> actions_;
     Point position_;
     Point anchor_;
     Size size_;
@@ -203,11 +217,17 @@ private:
     int touchPriority_ = 0;
     Swallow swallow_ = Swallow::Yes;
     bool touchEnabled_ = false;
+    bool listening_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool entered_ = false;  // onEnter has been called, so onExit is due.
+    bool leaving_ = false;
+    bool cleanedUp_ = false;
+    bool hasTimers_ = false;
     bool paused_ = false;
     bool placedByCorner_ = false;
     bool cascadeOpacity_ = false;
+    bool tintedByParent_ = false;
 };
 
 /// A node being placed: chained setters that keep its type. It converts to a plain, strong or weak pointer.

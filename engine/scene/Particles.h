@@ -33,10 +33,14 @@ public:
     int liveParticles() const;
 
 protected:
+    void onEnter() override;
     void draw(Canvas& canvas) override;
 
 private:
     struct Emitter;
+
+    void advance(float elapsed);
+
     std::unique_ptr<Emitter> emitter_;
 };
 

@@ -30,6 +30,8 @@ public:
 
 protected:
     void draw(Canvas& canvas) override;
+    /// Stretches `part` of the picture, counted from its bottom left, over `target`.
+    void drawPart(Canvas& canvas, const Rect& part, const Rect& target) const;
 
 private:
     SpriteFrame frame_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -31,6 +32,7 @@ public:
 
     /// A sheet is a property list: "texture" names a picture beside it, and "frames" maps each name to "x,y,w,h".
     /// Returns the number of its frames. Loading a sheet again costs next to nothing.
+    /// Where sheets share a frame name, the one added last holds.
     int addSheet(std::string_view file);
     void removeSheet(std::string_view file);
     void removeAllSheets();
@@ -41,6 +43,7 @@ public:
 private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, SpriteFrame, std::less<>> frames_;
+    std::map<std::string, std::vector<SpriteFrame>, std::less<>> sheets_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Shows one of three nodes, and has the size of the normal one. It anchors at its centre.
+/// Shows one of three nodes, in its own tint and opacity, and has the size of the normal one. It anchors at its centre.
 class MenuItem : public Node {
 public:
     using Callback = std::function<void()>;
@@ -72,11 +72,15 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+    bool blocksWheel() const override { return false; }
 
 private:
     MenuItem* itemAt(Point world) const;
+    bool offers(const MenuItem& item) const;
+    void press(MenuItem* item);
 
     Weak<MenuItem> pressed_;
+    bool wasSelected_ = false;  // Before the finger came: a chosen tab stays chosen.
     bool enabled_ = true;
 };
 

@@ -50,11 +50,36 @@ public:
 protected:
     virtual void didScroll();
     Direction direction() const { return direction_; }
+    /// Whether a world point lies on the view, and the view can be seen there.
+    bool isExposedAt(Point world) const;
+    /// The nearest offset at which the content rests. Only the axes that scroll are changed.
+    Point withinLimits(Point offset) const;
 
 private:
+    Point alongAxes(Point movement) const;
+    bool leavesDeadZone(Point travel) const;
+    void moveContainer(Point offset);
+    void measureSpeed(float elapsed);
+    void endGesture();
+    void coast(float elapsed);
+    void slide(float elapsed);
+    void settle();
+    bool stopGliding();
+
+    struct Slide {
+        Point from;
+        Point to;
+        float seconds = 0;
+        float elapsed = 0;
+    };
+
     Ptr<Node> container_;
     Direction direction_;
     std::function<void()> scrolled_;
+    Slide slide_;
+    Point velocity_;
+    Point unmeasured_;  // How far the finger has dragged since the speed was last measured.
+    bool interrupted_ = false;
     bool bounces_ = true;
     bool dragging_ = false;
     bool moved_ = false;

@@ -15,7 +15,8 @@ public:
     struct Source {
         Size cellSize;
         std::function<int()> count;
-        /// Builds row `index` into `cell`, which is empty (cells are reused) and has the cell size.
+        /// Builds row `index` into `cell`, which is empty and has the cell size. It is called whenever the row
+        /// comes into sight.
         std::function<void(Node& cell, int index)> fill;
         /// The rest are optional.
         std::function<void(Node& cell, int index)> tapped;
@@ -36,14 +37,30 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+    bool wheelTurned(Point location, float steps) override;
 
 protected:
     void didScroll() override;
 
 private:
+    static constexpr int kNoRow = -1;
+
+    bool isHorizontal() const { return direction() == Direction::Horizontal; }
+    /// Slots count from the container's origin. The same sum turns a row into its slot and a slot into its row.
+    int mirrored(int index) const;
+    int slotAt(Point inContainer) const;
+    int rowAt(Point world) const;
+    void showRowsInSight();
+    void addCell(int index);
+    void highlight(int index, bool pressed);
+    int releaseRow();
+
     Source source_;
     Order order_;
     std::map<int, Ptr<Node>> cells_;
+    int count_ = 0;
+    int pressedRow_ = kNoRow;
+    int layouts_ = 0;  // Tells a layout that `fill` has started another.
     bool dragLocked_ = false;
 };
 

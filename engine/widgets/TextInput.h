@@ -25,6 +25,7 @@ public:
     void detachKeyboard();
     bool hasKeyboard() const;
     void onFocusChange(std::function<void(bool focused)> callback) { focusChanged_ = std::move(callback); }
+    /// Called for what the player types or deletes, not for `setText`.
     void onTextChange(std::function<void()> callback) { textChanged_ = std::move(callback); }
 
     void deleteBackward() override;
@@ -32,11 +33,28 @@ public:
     void focusChanged(bool focused) override;
 
 protected:
+    TextInput(std::string placeholder, TextStyle style);
+
     void onExit() override { detachKeyboard(); }
+    /// Lays out the label after any change.
+    virtual void refresh() = 0;
+    /// Shows `shown`, or the placeholder when there is nothing to show.
+    void display(std::string shown);
+    /// False, and the keyboard is given up, when the input has been hidden since it was attached.
+    bool acceptsKeys();
+    void append(std::string_view typed);
+    Label& label() const { return *label_; }
+    const std::string& composition() const { return composition_; }
 
 private:
+    void edited();
+
+    Ptr<Label> label_;
     std::string text_;
+    std::string composition_;
     std::string placeholder_;
+    Colour textColour_;
+    Colour placeholderColour_{166, 166, 166};
     std::function<void(bool)> focusChanged_;
     std::function<void()> textChanged_;
 };
@@ -49,6 +67,9 @@ public:
     /// Asked before each insertion, the return key's "\n" included; true refuses it.
     void setVeto(std::function<bool(std::string_view inserted)> veto) { veto_ = std::move(veto); }
     void insertText(std::string_view text) override;
+
+protected:
+    void refresh() override;
 
 private:
     std::function<bool(std::string_view)> veto_;
@@ -69,8 +90,16 @@ public:
     void insertText(std::string_view text) override;
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    bool blocksWheel() const override { return false; }
+    void focusChanged(bool focused) override;
+
+protected:
+    void refresh() override;
 
 private:
+    Ptr<Node> window_;
+    Ptr<Node> caret_;
+    Ptr<TouchHandler> outsideWatcher_;
     std::function<void()> returned_;
     int maxLength_ = 0;
     bool password_ = false;
