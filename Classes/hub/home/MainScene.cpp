@@ -224,6 +224,9 @@ void MainScene::Back_Scene() {
         case SceneType::CardUpgrade: removeLayer(); break;
         case SceneType::ChapterMap: returning ? RemoveAllLayer() : addMapLayer(); break;
         case SceneType::Tower: returning ? RemoveAllLayer() : addMooreLayer(); break;
+        // The shop has replaced these, so there is nothing to come back to.
+        case SceneType::CardMenu:
+        case SceneType::Awards: BackLayer(hero().getpop(true)); break;
         default: break;
     }
 }
