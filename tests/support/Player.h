@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/Query.h"
+#include "tests/support/Sight.h"
 #include "tests/support/TestHost.h"
 
 namespace support {
@@ -28,6 +29,8 @@ public:
         bool preinstalled = true;
         /// Where `shot` saves. Empty saves nothing.
         std::string galleryFolder;
+        /// Also writes the game's log to standard error.
+        bool echoLog = false;
     };
 
     static constexpr double kPatience = 60;
@@ -102,7 +105,7 @@ public:
     void tapPicture(std::string_view name) { tap(picture(name)); }
     void tapText(std::string_view key) { tap(text(key)); }
     void tapLabel(std::string_view literal) { tap(label(literal)); }
-    /// Drags the topmost list that can move, or `list`, until the thing's centre is in sight. Returns `thing`.
+    /// Turns the wheel over the lists in sight, or over `list`, until the thing's centre shows. Returns `thing`.
     Query scrollTo(const Query& thing);
     Query scrollTo(const Query& thing, const Query& list);
     /// In steps of about 25 points, one a frame; the finger rests before it lifts.
@@ -120,7 +123,7 @@ public:
 
     // Time. It is game time: only replies in flight take real time.
 
-    /// Runs frames until no reply is in flight and no scene change is pending; at least one.
+    /// Runs one frame, and more (two seconds' worth at most) while a reply or a scene change is under way.
     void settle();
     void wait(double seconds);
     /// Like `wait`, in frames of a whole second: for long countdowns.
@@ -141,6 +144,8 @@ public:
     void releaseReplies();
     /// The virtual time of day, in seconds since 1970. From any thread.
     double now() const;
+    /// Jumps there without running a frame. It starts at noon UTC on Wednesday, 4 June 2025.
+    void setClock(double time);
 
     // Listening. Names are file names without a folder.
 
@@ -164,7 +169,9 @@ public:
 private:
     struct State;
 
-    static std::string className(const std::type_info& type);
+    void openDataFolder();
+    void frame(double seconds = 1.0 / 60);
+    bool scroll(engine::Node& list, const Query& thing);
 
     std::unique_ptr<State> state_;
 };

@@ -1,4 +1,4 @@
-// A host that has every method, notes each call, and answers what a test tells it to.
+// A host that has every method, notes the calls (but not the polls), and answers what a test tells it to.
 #pragma once
 
 #include <string>

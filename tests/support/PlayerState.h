@@ -1,0 +1,24 @@
+// What the player's source files share.
+#pragma once
+
+#include <mutex>
+
+#include "engine/backends/headless/Headless.h"
+#include "tests/support/Device.h"
+#include "tests/support/Player.h"
+
+namespace support {
+
+struct Player::State {
+    engine::Headless backend;
+    TemporaryFolder temporaryFolder;
+    engine::Point finger;
+    bool holdingReplies = false;
+
+    /// The game's other threads also log and miss texts.
+    std::mutex mutex;
+    std::string log;
+    std::vector<std::string> missing;
+};
+
+}  // namespace support

@@ -1,0 +1,112 @@
+// The player's finger and keys.
+#include "engine/core/Text.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/support/PlayerState.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+/// Long enough to lift a card, which takes a move of up to 17 points.
+constexpr float kDragStep = 25;
+/// Frames that a list gets to follow one notch of the wheel.
+constexpr int kFramesPerNotch = 12;
+
+bool showsCentre(const Node* node) {
+    const std::optional<Rect> shown = node ? shownPart(*node) : std::nullopt;
+    return shown && shown->contains(node->worldBounds().centre());
+}
+
+}  // namespace
+
+void Player::tap(const Spot& spot) {
+    state_->finger = spot.point();
+    director().touches().began(state_->finger);
+    release();
+}
+
+void Player::press(const Spot& spot) {
+    state_->finger = spot.point();
+    director().touches().began(state_->finger);
+    frame();
+}
+
+void Player::moveTo(const Spot& spot) {
+    const Point from = state_->finger;
+    const Point way = spot.point() - from;
+    const int steps = std::max(1, static_cast<int>(way.length() / kDragStep));
+    for (int step = 1; step <= steps; ++step) {
+        state_->finger = step == steps ? spot.point() : from + way * (static_cast<float>(step) / steps);
+        director().touches().moved(state_->finger);
+        frame();
+    }
+}
+
+void Player::release() {
+    director().touches().ended(state_->finger);
+    settle();
+}
+
+void Player::drag(const Spot& from, const Spot& to) {
+    press(from);
+    moveTo(to);
+    moveTo(to);
+    release();
+}
+
+Query Player::scrollTo(const Query& thing) { return scrollTo(thing, the<ScrollView>()); }
+
+Query Player::scrollTo(const Query& thing, const Query& list) {
+    if (showsCentre(thing.find())) return thing;
+
+    const std::vector<Node*> found = list.all();
+    for (const Ptr<Node>& view : std::vector<Ptr<Node>>(found.begin(), found.end())) {
+        if (scroll(*view, thing)) return thing;
+    }
+    throw Stuck("cannot scroll to " + thing.description());
+}
+
+bool Player::scroll(Node& list, const Query& thing) {
+    const auto* view = dynamic_cast<const ScrollView*>(&list);
+    if (!view) throw Stuck(className(typeid(list)) + " is no list");
+
+    for (const float notch : {-1.0f, 1.0f}) {
+        Point before;
+        do {
+            before = view->offset();
+            director().touches().wheel(Spot(list).point(), notch);
+            for (int i = 0; i < kFramesPerNotch; ++i) frame();
+            if (showsCentre(thing.find())) return true;
+        } while (list.isRunning() && (view->offset() - before).length() > 1);
+    }
+    return false;
+}
+
+void Player::type(std::string_view text) {
+    Keyboard& keyboard = director().keyboard();
+    if (!keyboard.focused()) throw Stuck("no input has the keyboard");
+    for (const char32_t character : decodeUtf8(text)) {
+        if (character == U'\b') {
+            keyboard.deleteBackward();
+        } else {
+            keyboard.insertText(encodeUtf8({&character, 1}));
+        }
+    }
+    settle();
+}
+
+void Player::fill(const Query& input, std::string_view text) {
+    const std::string deletions(characterCount(input.text()), '\b');
+    tap(input);
+    type(deletions + std::string(text) + "\n");
+}
+
+void Player::back() {
+    director().keyboard().pressBackKey();
+    settle();
+}
+
+}  // namespace support
