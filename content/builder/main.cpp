@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage = R"(Usage: brakenhold-content [--source DIR] [--output DIR] COMMAND
   build                                 make what has changed
   [--scale N] show OUT.png PATTERN...   build, then put the pictures whose names match on one contact sheet
+  [--scale N] sheet OUT.png FILE...     put any pictures, such as screenshots, on one contact sheet
   icons WORD...                         list the icons whose names hold a word
 )";
 
@@ -108,6 +109,10 @@ int run(std::span<const std::string> arguments) {
     if (command == "show" && arguments.size() >= 3) {
         if (!build(settings)) return 1;
         show(settings, arguments[1], arguments.subspan(2));
+        return 0;
+    }
+    if (command == "sheet" && arguments.size() >= 3) {
+        writeFile(arguments[1], contactSheet({arguments.begin() + 2, arguments.end()}, settings.scale));
         return 0;
     }
     if (command == "icons" && arguments.size() >= 2) {

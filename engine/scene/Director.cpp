@@ -119,6 +119,7 @@ void Director::replaceScene(Ptr<Scene> scene, float fade) {
 
 Scene* Director::runningScene() const { return state_->running; }
 Scene* Director::nextScene() const { return state_->pending ? state_->pending : state_->running; }
+bool Director::isChangingScene() const { return state_->pending || state_->touchesWait; }
 
 void Director::dropScenes() {
     const EventScope event;

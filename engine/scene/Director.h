@@ -40,6 +40,8 @@ public:
     Scene* runningScene() const;
     /// The scene that will run next, or the running one when no change is pending.
     Scene* nextScene() const;
+    /// Whether a scene is pending or a fade is under way.
+    bool isChangingScene() const;
     /// Cleans up and drops the scenes. A host calls it before releasing the singletons, which their hooks may need.
     void dropScenes();
 

@@ -26,11 +26,10 @@ constexpr std::chrono::seconds kReplyTimeout{60};
 constexpr double kStartPatience = 300;
 
 constexpr const char* kTutorialFlags[] = {
-    "Help_str",       "Help_str_1",         "Help_str_3",    "Help_str_4",       "Map_1",
-    "Map_2",          "level_1_cardJh_end", "Acvicty_end_1", "Acvicty_end_2",    "Fighting_End",
-    "Fighting_2_End", "Card_eide_3",        "Card_eide_5",   "Card_eide_10_end", "Card_up_end",
-    "Map_4_EqUp_end", "Eq_HC_end",          "hlepShopGoMap", "Peiyan_end",       "Tower_end",
-    "Tower_Atk"};
+    "Help_str",           "Help_str_1",       "Help_str_3",    "Help_str_4",     "Map_1",          "Map_2",
+    "level_1_cardJh_end", "Acvicty_end_1",    "Acvicty_end_2", "Fighting_End",   "Fighting_2_End", "Card_eide_3",
+    "Card_eide_5",        "Card_eide_10_end", "Card_up_end",   "Map_4_EqUp_end", "Eq_HC_end",      "hlepShopGoMap",
+    "Peiyan_end",         "Tower_end",        "Tower_Atk"};
 
 int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
 
@@ -55,7 +54,9 @@ Player::~Player() {
     setLogSink({});
 }
 
-std::string Player::dataFolder() { return setup.dataFolder.empty() ? state_->temporaryFolder.path() : setup.dataFolder; }
+std::string Player::dataFolder() {
+    return setup.dataFolder.empty() ? state_->temporaryFolder.path() : setup.dataFolder;
+}
 
 void Player::openDataFolder() {
     const std::string folder = dataFolder();
@@ -161,7 +162,8 @@ void Player::until(const std::function<bool()>& condition, std::string_view what
 void Player::until(const Query& query, double limit) {
     until([&] { return sees(query); }, query.description(), limit);
     // A scene that has just come asks for its data and may still be fading in.
-    if (director().isChangingScene() || (HttpClient::existing() && HttpClient::share().requestsInFlight() > 0)) settle();
+    if (director().isChangingScene() || (HttpClient::existing() && HttpClient::share().requestsInFlight() > 0))
+        settle();
 }
 
 void Player::untilGone(const Query& query, double limit) {

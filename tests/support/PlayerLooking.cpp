@@ -60,9 +60,7 @@ Query Player::labelContaining(std::string_view part) const {
             [part = std::string(part)](Node& node) { return showsPart(node, part); }};
 }
 
-Query Player::card(std::string_view listId) const {
-    return picture(format("cards-{:03}*.png", toInt(listId)));
-}
+Query Player::card(std::string_view listId) const { return picture(format("cards-{:03}*.png", toInt(listId))); }
 
 Query Player::input() const { return the<TextInput>(); }
 

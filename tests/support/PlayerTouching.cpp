@@ -12,8 +12,6 @@ namespace {
 
 /// Long enough to lift a card, which takes a move of up to 17 points.
 constexpr float kDragStep = 25;
-/// Frames that a list gets to follow one notch of the wheel.
-constexpr int kFramesPerNotch = 12;
 
 bool showsCentre(const Node* node) {
     const std::optional<Rect> shown = node ? shownPart(*node) : std::nullopt;
@@ -78,7 +76,7 @@ bool Player::scroll(Node& list, const Query& thing) {
         do {
             before = view->offset();
             director().touches().wheel(Spot(list).point(), notch);
-            for (int i = 0; i < kFramesPerNotch; ++i) frame();
+            frame();
             if (showsCentre(thing.find())) return true;
         } while (list.isRunning() && (view->offset() - before).length() > 1);
     }

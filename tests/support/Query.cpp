@@ -87,7 +87,8 @@ Query Query::near(const Query& other) const {
         const std::vector<Node*> nodes = source();
         const Node* landmark = other.find();
         if (nodes.empty() || !landmark) return {};
-        return {std::ranges::min(nodes, {}, [&](Node* node) { return (centreOf(node) - centreOf(landmark)).length(); })};
+        return {
+            std::ranges::min(nodes, {}, [&](Node* node) { return (centreOf(node) - centreOf(landmark)).length(); })};
     };
     return {pick, description_ + " near " + other.description_};
 }

@@ -124,7 +124,8 @@ void DownloadList::requestResources() {
     if (!CardProfile::share().setCardDonwloadFinish()) GeneralMethod::showNotice(text("Msg_dqsb"));
 
     std::vector<std::string> needed = listedFiles(loadPropertyList(downloadPath(kFileList)));
-    std::erase_if(needed, [](const std::string& name) { return !isPlainFileName(name) || !checkFileNeedDownload(name); });
+    std::erase_if(needed,
+                  [](const std::string& name) { return !isPlainFileName(name) || !checkFileNeedDownload(name); });
     if (needed.empty()) return finish();
 
     total_ = static_cast<int>(needed.size());

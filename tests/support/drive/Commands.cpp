@@ -11,7 +11,8 @@ namespace support {
 
 using namespace engine;
 
-const char* const kCommandHelp = R"(Commands, one a line on standard input; each is answered with "ok ..." or "error ...".
+const char* const kCommandHelp =
+    R"(Commands, one a line on standard input; each is answered with "ok ..." or "error ...".
 Coordinates are design points, y up.
   wait SECONDS
   tap X Y | tap picture NAME | tap text KEY | tap label TEXT

@@ -1,0 +1,69 @@
+#include "tests/support/GameTest.h"
+
+#include <cstdlib>
+
+#include "engine/core/Text.h"
+#include "realm/model/Player.h"
+#include "tests/support/Device.h"
+#include "tests/support/Greetings.h"
+#include "tests/support/LocalRealm.h"
+
+namespace support {
+namespace {
+
+std::string environment(const char* name, const char* fallback = "") {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+}  // namespace
+
+GameTest::GameTest() : realm(realmOptionsFor(player)) {
+    const std::string frame = environment("BRAKENHOLD_FRAME", "1136x640");
+    player.setup.server = realm.url();
+    player.setup.frame = parseFrame(frame).value();
+    player.setup.echoLog = !environment("BRAKENHOLD_LOG").empty();
+    player.host.country = environment("BRAKENHOLD_COUNTRY", "US");
+    if (const std::string gallery = environment("BRAKENHOLD_GALLERY"); !gallery.empty()) {
+        player.setup.galleryFolder = engine::format("{}/{}-{}", gallery, frame, player.host.country);
+    }
+}
+
+GameTest::~GameTest() {
+    player.quit();
+    const std::vector<std::string> missing = player.takeMissing();
+    if (!missing.empty()) ADD_FAILURE() << "Missing content:\n  " << engine::join(missing, "\n  ");
+}
+
+const realm::Credentials& GameTest::account() {
+    if (account_.playerId != 0) return account_;
+    account_ = realm.createPlayer("Tester");
+    if (!newcomer_) {
+        realm.withPlayer(account_.playerId, [](realm::Player& hero) {
+            hero.setLevel(kReadyLevel);
+            hero.guided = true;
+        });
+    }
+    return account_;
+}
+
+void GameTest::beNewcomer() {
+    if (account_.playerId != 0) throw std::logic_error("beNewcomer must come before the account is used");
+    newcomer_ = true;
+}
+
+void GameTest::arrange(const std::function<void(realm::Player&)>& work) { realm.withPlayer(account().playerId, work); }
+
+void GameTest::startAtLogin() {
+    player.rememberAccount(account().account, account().password);
+    if (!newcomer_) player.skipTutorial();
+    player.start();
+}
+
+void GameTest::startAtHome() {
+    startAtLogin();
+    player.logIn();
+    closeGreetings(player);
+}
+
+}  // namespace support
