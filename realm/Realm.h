@@ -21,7 +21,7 @@ struct Credentials {
 };
 
 /// The game's servers (version, download, account, game and chat), running on threads of their own.
-/// Every method may be called while requests are being served.
+/// Its owner may call every method while requests are being served.
 class Realm {
 public:
     /// Opens the database and starts listening. Throws std::runtime_error with one sentence for the user when a port

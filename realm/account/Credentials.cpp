@@ -1,0 +1,79 @@
+#include <sys/stat.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "realm/Api.h"
+#include "realm/account/Accounts.h"
+#include "realm/account/Endpoints.h"
+
+namespace realm {
+namespace {
+
+/// The realm has no mail server: unless its host delivers letters, they wait in a folder that only its owner can read.
+void post(const Options& options, const Account& account, const Letter& letter) {
+    if (options.sendMail) return options.sendMail(letter);
+    if (options.dataDir.empty()) return;
+    const std::string folder = options.dataDir + "/outbox";
+    ::mkdir(folder.c_str(), S_IRWXU);
+    if (!engine::files::write(engine::format("{}/{}.txt", folder, account.name),
+                              engine::format("To: {}\n\n{}\n", letter.address, letter.text))) {
+        engine::log("realm: cannot write a letter to {}", folder);
+    }
+}
+
+Reply changePassword(Request& request) {
+    constexpr int kNoAccount = 3, kWrongPassword = 4, kRepetitionDiffers = 5;
+    const std::optional<Account> account = accounts::find(request.world, request.text("username"));
+    const std::string& password = request.text("newpwd");
+    require(account.has_value(), kNoAccount);
+    require(accounts::checkPassword(request.world, account->id, request.text("oldpwd")), kWrongPassword);
+    require(password == request.text("repwd"), kRepetitionDiffers);
+    require(accounts::isValidPassword(password));
+    accounts::setPassword(request.world, account->id, password);
+    return ok();
+}
+
+Reply recoverPassword(Request& request) {
+    constexpr int kNoMatch = 1, kSent = 3;
+    World& world = request.world;
+    const std::optional<Account> account = accounts::find(world, request.text("user_name"));
+    require(account && account->isBound() && account->email == request.text("user_email"), kNoMatch);
+    const Letter letter{account->email,
+                        engine::format("Until this time tomorrow, the Brakenhold account {} also accepts the password {}",
+                                       account->name, accounts::issueRecoveryPassword(world, account->id))};
+    world.afterCommit([&options = world.options, account, letter] { post(options, *account, letter); });
+    return answer(kSent);
+}
+
+constexpr int kNameTaken = 1;
+
+/// Only for device accounts: a session alone must not be enough to take over an account that has a password.
+Reply bindAccount(Request& request) {
+    World& world = request.world;
+    const Account own = accounts::withId(world, request.playerId);
+    const std::string& name = request.text("account");
+    const std::string& password = request.text("pwd");
+    const std::string& email = request.text("email");
+    require(request.id("hero_id") == own.id);
+    require(accounts::isValidName(name) && accounts::isValidPassword(password) && accounts::isValidEmail(email));
+    // The old credentials are gone once this has run, so a client that lost the reply must be able to ask again.
+    const bool repeated = own.isBound() && own.name == name && accounts::checkPassword(world, own.id, password);
+    if (!repeated) {
+        require(!accounts::find(world, name), kNameTaken);
+        require(!own.isBound());
+        accounts::bind(world, own.id, name, email);
+        accounts::setPassword(world, own.id, password);
+    }
+    return ok({{"act", name}, {"pwd", password}});
+}
+
+}  // namespace
+
+void installCredentials(Rules& rules) {
+    rules.openEndpoint("changePWD.php", changePassword);
+    rules.openEndpoint("email/pwdfindback.php", recoverPassword).integerResult = true;
+    // Here the usual code for a missing session means that the name is taken.
+    rules.endpoint("Binding.php", bindAccount).noSession = result::kSuperseded;
+}
+
+}  // namespace realm

@@ -1,0 +1,10 @@
+#include "realm/Api.h"
+#include "realm/Subsystems.h"
+
+namespace realm {
+
+void installBattle([[maybe_unused]] Rules& rules) {
+    // TODO: the battle endpoints.
+}
+
+}  // namespace realm

@@ -1,0 +1,19 @@
+#include "realm/core/Rules.h"
+
+#include <stdexcept>
+
+namespace realm {
+
+Endpoint& Rules::endpoint(const std::string& name, Handler handler) {
+    const auto [entry, fresh] = endpoints.emplace(name, Endpoint{std::move(handler)});
+    if (!fresh) throw std::logic_error("The endpoint " + name + " is installed twice.");
+    return entry->second;
+}
+
+Endpoint& Rules::openEndpoint(const std::string& name, Handler handler) {
+    Endpoint& added = endpoint(name, std::move(handler));
+    added.open = true;
+    return added;
+}
+
+}  // namespace realm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace realm {
+
+struct HttpRequest {
+    std::string method;
+    std::string path;  ///< Decoded, without the query.
+    std::string query;
+    std::string body;
+    std::string host;    ///< The Host header.
+    std::string cookie;  ///< The Cookie header.
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::string setCookie;
+    /// Breaks the connection in the middle of the reply.
+    bool broken = false;
+};
+
+/// Serves the requests of one connected socket until the peer leaves or the socket is shut down.
+void serveHttp(int socket, const std::function<HttpResponse(const HttpRequest&)>& handler);
+
+}  // namespace realm

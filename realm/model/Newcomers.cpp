@@ -1,0 +1,163 @@
+#include "realm/model/Newcomers.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "realm/Api.h"
+#include "realm/core/Secrets.h"
+
+namespace realm {
+namespace {
+
+constexpr int kInvitationCodeLength = 8;
+constexpr int kHeadsPerGender = 6;
+
+// The first guided battle plays a card in rounds 1 and 3, on the first round's budget. The tutorial then puts a spare
+// card into the deck at levels 1, 3 and 5, and uses up more in the upgrade at level 6.
+constexpr int kFirstBudget = 5;
+constexpr int kStarterDeck = 2;
+constexpr int kStarterSpares = 6;
+constexpr int kStarterExperienceCards = 2;
+constexpr int kStarterGold = 30000;
+constexpr int kStarterGems = 100;
+constexpr int kStarterFriendGifts = 3;
+
+/// From the top of the ladder down. Men and women alternate.
+constexpr std::string_view kComputerNames[] = {
+    "Aldric",  "Brynja",  "Corvin", "Delwyn", "Eskil",  "Fenna",  "Garrick", "Hestia", "Ivor",
+    "Jorunn",  "Kestrel", "Liora",  "Marek",  "Nerys",  "Osric",  "Perrin",  "Quill",  "Rowena",
+    "Soren",   "Tamsin",  "Ulric",  "Vesna",  "Wystan", "Xanthe", "Yorick",  "Zelka",  "Ansgar",
+    "Bettany", "Cadoc",   "Dagny",  "Emrys",  "Freyda", "Gawen",  "Hedda",   "Ingram", "Juniper",
+};
+constexpr int kComputerCount = std::size(kComputerNames);
+constexpr int kLowestComputerLevel = 6;
+constexpr int kHighestComputerLevel = 60;
+
+/// The best of the cards that can be played in the first round, in order.
+std::vector<int> starterFighters(const Catalogue& catalogue) {
+    std::vector<int> kinds = catalogue.fighters();
+    std::ranges::stable_sort(kinds, {}, [&](int id) {
+        const CardKind& kind = catalogue.card(id);
+        return std::tuple(kind.cost > kFirstBudget, kind.stars > 2, -(kind.life + 2 * kind.attack));
+    });
+    return kinds;
+}
+
+void giveStarterCards(Player& player) {
+    const Catalogue& catalogue = player.world.catalogue;
+    const std::vector<int> fighters = starterFighters(catalogue);
+    require(!fighters.empty());
+    std::vector<Id> deck;
+    for (int count = 0; count < kStarterDeck + kStarterSpares; ++count) {
+        const Card& card = player.addCard(fighters[count % fighters.size()]);
+        if (count < kStarterDeck) deck.push_back(card.id);
+    }
+    player.setDeck(deck);
+
+    const std::vector<int> food = catalogue.experienceCards();
+    const auto humblest = std::ranges::min_element(food, {}, [&](int id) { return catalogue.card(id).stars; });
+    if (humblest == food.end()) return;
+    for (int count = 0; count < kStarterExperienceCards; ++count) player.addCard(*humblest);
+}
+
+/// A piece to wear and upgrade at level 4, and a drawing with all that it needs to be made at level 7.
+void giveStarterItems(Player& player) {
+    const Catalogue& catalogue = player.world.catalogue;
+    const auto piece = std::ranges::min_element(catalogue.allEquipment, {}, [](const auto& entry) {
+        return std::pair(entry.second.neededLevel, entry.second.slot);
+    });
+    if (piece == catalogue.allEquipment.end()) return;
+    player.addEquipment(piece->first);
+
+    const auto drawing = std::ranges::min_element(catalogue.allDrawings, {}, [&](const auto& entry) {
+        const DrawingKind& kind = entry.second;
+        return std::tuple(catalogue.equipment(kind.equipment).neededLevel, kind.equipment == piece->first, kind.gold);
+    });
+    if (drawing == catalogue.allDrawings.end()) return;
+    const DrawingKind& recipe = drawing->second;
+    grant(player, {.gold = recipe.gold, .stone = recipe.stone, .drawings = {recipe.id}, .materials = recipe.materials});
+}
+
+/// Fills the slots with cards that suit the level, each within an even share of the cost that is left.
+void giveComputerDeck(Player& player) {
+    World& world = player.world;
+    const LevelBenefits benefits = player.benefits();
+    const int bestStars = std::min(2 + player.level / 12, 5);
+    int costLeft = benefits.costLimit;
+    std::vector<Id> deck;
+    for (int slotsLeft = benefits.deckSlots; slotsLeft > 0; --slotsLeft) {
+        std::vector<int> affordable;
+        for (int stars = bestStars - world.random.between(0, 1); stars >= 1 && affordable.empty(); --stars) {
+            affordable = world.catalogue.fighters(stars);
+            std::erase_if(affordable, [&](int kind) {
+                return deckCost(world.catalogue, {.kind = &world.catalogue.card(kind)}) > costLeft / slotsLeft;
+            });
+        }
+        if (affordable.empty()) continue;
+        const int kind = world.pick(affordable);
+        const int maxLevel = world.catalogue.grade(world.catalogue.card(kind).stars, 0).maxLevel;
+        const Card& card = player.addCard(kind, std::min(player.level / 6 + world.random.between(0, 1), maxLevel));
+        costLeft -= deckCost(world.catalogue, card);
+        deck.push_back(card.id);
+    }
+    player.setDeck(deck);
+    player.card(deck.front()).lent = true;
+}
+
+/// The best wearable piece for one more slot every eight levels.
+void giveComputerEquipment(Player& player) {
+    std::map<int, const EquipmentKind*> bestForSlot;
+    for (const auto& [id, kind] : player.world.catalogue.allEquipment) {
+        if (kind.neededLevel > player.level || kind.slot > 1 + player.level / 8) continue;
+        const EquipmentKind*& best = bestForSlot[kind.slot];
+        if (!best || kind.neededLevel > best->neededLevel) best = &kind;
+    }
+    for (const auto& [slot, kind] : bestForSlot) {
+        Equipment& piece = player.addEquipment(kind->id);
+        piece.level = player.level / 10;
+        piece.worn = true;
+    }
+}
+
+void createComputerPlayer(World& world, int place) {
+    Player& player = world.addPlayer(place + 1, kComputerNames[place]);
+    player.computer = true;
+    player.guided = true;
+    player.gender = place % 2 == 0 ? 1 : 0;
+    const int firstHead = player.gender == 1 ? 1 : 1 + kHeadsPerGender;
+    player.headPicture = engine::format("headpic{:02}.png", firstHead + place / 2 % kHeadsPerGender);
+    // The levels crowd at the foot of the ladder, where people start.
+    const double height = 1 - static_cast<double>(place) / (kComputerCount - 1);
+    player.setLevel(kLowestComputerLevel +
+                    static_cast<int>((kHighestComputerLevel - kLowestComputerLevel) * height * height));
+    player.vipPoints = vipBenefitsAt(player.level / 12).points;
+    giveComputerDeck(player);
+    giveComputerEquipment(player);
+    player.report(Event::Registered);
+}
+
+}  // namespace
+
+Player& createPerson(World& world, Id id, std::string_view nickname) {
+    Player& player = world.addPlayer(id, nickname);
+    std::string code;
+    do {
+        code = randomToken(kInvitationCodeLength);
+    } while (!world.selectPlayers("WHERE invitation_code = ?", {code}).empty());
+    player.invitationCode = code;
+    grant(player, {.gold = kStarterGold,
+                   .gems = kStarterGems,
+                   .friendGifts = kStarterFriendGifts,
+                   .stamina = Player::kStaminaCap});
+    giveStarterCards(player);
+    giveStarterItems(player);
+    player.report(Event::Registered);
+    return player;
+}
+
+void createComputerPlayers(World& world) {
+    if (!world.selectPlayers("WHERE computer LIMIT 1").empty()) return;
+    for (int place = 0; place < kComputerCount; ++place) createComputerPlayer(world, place);
+}
+
+}  // namespace realm
