@@ -37,7 +37,9 @@ bool isValidName(std::string_view name) {
            std::ranges::all_of(name, fits);
 }
 
-bool isValidPassword(std::string_view password) { return password.size() >= kMinPasswordLength && isValidName(password); }
+bool isValidPassword(std::string_view password) {
+    return password.size() >= kMinPasswordLength && isValidName(password);
+}
 
 bool isValidEmail(std::string_view email) {
     return email.size() <= kMaxEmailLength && email.find('@') != std::string_view::npos &&

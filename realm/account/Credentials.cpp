@@ -38,9 +38,10 @@ Reply recoverPassword(Request& request) {
     World& world = request.world;
     const std::optional<Account> account = accounts::find(world, request.text("user_name"));
     require(account && account->isBound() && account->email == request.text("user_email"), kNoMatch);
-    const Letter letter{account->email,
-                        engine::format("Until this time tomorrow, the Brakenhold account {} also accepts the password {}",
-                                       account->name, accounts::issueRecoveryPassword(world, account->id))};
+    const Letter letter{
+        account->email,
+        engine::format("Until this time tomorrow, the Brakenhold account {} also accepts the password {}",
+                       account->name, accounts::issueRecoveryPassword(world, account->id))};
     world.afterCommit([&options = world.options, account, letter] { post(options, *account, letter); });
     return answer(kSent);
 }

@@ -17,13 +17,15 @@ constexpr Seconds kAdmissionTime = kDay;
 /// The request that creates a player carries no proof of whose account it is. So it is admitted only from the address
 /// that has just registered the account or given its password, and from the same device when that is known.
 void admit(Request& request, Id account) {
-    request.world.db.run("REPLACE INTO admissions VALUES (?, ?, ?, ?)",
-                         {account, request.origin.peer, request.text("DeviceID"), request.world.now() + kAdmissionTime});
+    request.world.db.run(
+        "REPLACE INTO admissions VALUES (?, ?, ?, ?)",
+        {account, request.origin.peer, request.text("DeviceID"), request.world.now() + kAdmissionTime});
 }
 
 bool takeAdmission(Request& request, Id account) {
-    return request.world.db.run("DELETE FROM admissions WHERE account = ? AND peer = ? AND device IN ('', ?) AND until > ?",
-                                {account, request.origin.peer, request.text("DeviceID"), request.world.now()}) > 0;
+    return request.world.db.run(
+               "DELETE FROM admissions WHERE account = ? AND peer = ? AND device IN ('', ?) AND until > ?",
+               {account, request.origin.peer, request.text("DeviceID"), request.world.now()}) > 0;
 }
 
 /// Names such as "p_1001" are kept for the device accounts that are given them.

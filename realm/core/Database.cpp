@@ -85,9 +85,9 @@ sqlite3_stmt* Database::prepare(std::string_view sql, const Values& values) {
     int position = 0;
     for (const auto& [value] : values) {
         const auto* text = std::get_if<std::string>(&value);
-        const int status = text ? sqlite3_bind_text64(statement, ++position, text->data(), text->size(),
-                                                      SQLITE_TRANSIENT, SQLITE_UTF8)
-                                : sqlite3_bind_int64(statement, ++position, std::get<std::int64_t>(value));
+        const int status =
+            text ? sqlite3_bind_text64(statement, ++position, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8)
+                 : sqlite3_bind_int64(statement, ++position, std::get<std::int64_t>(value));
         if (status != SQLITE_OK) fail();
     }
     return statement;

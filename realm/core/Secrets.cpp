@@ -63,8 +63,8 @@ std::optional<std::string> fromBase64(std::string_view text) {
     if (text.empty()) return "";
     std::string bytes(text.size(), '\0');
     std::size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(), "\r\n",
-                          &length, nullptr, kBase64) != 0) {
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
+                          "\r\n", &length, nullptr, kBase64) != 0) {
         return std::nullopt;
     }
     bytes.resize(length);

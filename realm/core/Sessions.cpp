@@ -45,9 +45,10 @@ bool mayChat(World& world, Id player, std::string_view key, std::string_view pee
 void open(Request& request, Id player, Opening opening) {
     Database& db = request.world.db;
     db.run("UPDATE sessions SET live = 0 WHERE player = ?", {player});
-    db.run("DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE player = ? ORDER BY id DESC "
-           "LIMIT -1 OFFSET ?)",
-           {player, kRememberedSessions});
+    db.run(
+        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE player = ? ORDER BY id DESC "
+        "LIMIT -1 OFFSET ?)",
+        {player, kRememberedSessions});
     request.newCookie = randomToken(kTokenLength);
     db.run("INSERT INTO sessions (fingerprint, player, peer, registration, live) VALUES (?, ?, ?, ?, 1)",
            {fingerprint(request.newCookie), player, request.origin.peer, opening == Opening::Registration});

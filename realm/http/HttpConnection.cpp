@@ -112,12 +112,13 @@ public:
 private:
     void respond(const httplib::Request& request, std::string body, httplib::Response& response) {
         const std::size_t question = request.target.find('?');
-        HttpResponse answer = handler_({.method = request.method,
-                                        .path = request.path,
-                                        .query = question == std::string::npos ? "" : request.target.substr(question + 1),
-                                        .body = std::move(body),
-                                        .host = request.get_header_value("Host"),
-                                        .cookie = request.get_header_value("Cookie")});
+        HttpResponse answer =
+            handler_({.method = request.method,
+                      .path = request.path,
+                      .query = question == std::string::npos ? "" : request.target.substr(question + 1),
+                      .body = std::move(body),
+                      .host = request.get_header_value("Host"),
+                      .cookie = request.get_header_value("Cookie")});
         if (answer.broken) {
             // Had nothing at all arrived on a kept connection, the client would quietly send the request again.
             constexpr std::string_view kTorso = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{";

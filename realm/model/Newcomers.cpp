@@ -15,6 +15,7 @@ constexpr int kHeadsPerGender = 6;
 // The first guided battle plays a card in rounds 1 and 3, on the first round's budget. The tutorial then puts a spare
 // card into the deck at levels 1, 3 and 5, and uses up more in the upgrade at level 6.
 constexpr int kFirstBudget = 5;
+constexpr int kStarterStars = 2;
 constexpr int kStarterDeck = 2;
 constexpr int kStarterSpares = 6;
 constexpr int kStarterExperienceCards = 2;
@@ -33,13 +34,14 @@ constexpr int kComputerCount = std::size(kComputerNames);
 constexpr int kLowestComputerLevel = 6;
 constexpr int kHighestComputerLevel = 60;
 
-/// The best of the cards that can be played in the first round, in order.
+/// The humble cards that can be played in the first round, best first.
 std::vector<int> starterFighters(const Catalogue& catalogue) {
     std::vector<int> kinds = catalogue.fighters();
-    std::ranges::stable_sort(kinds, {}, [&](int id) {
-        const CardKind& kind = catalogue.card(id);
-        return std::tuple(kind.cost > kFirstBudget, kind.stars > 2, -(kind.life + 2 * kind.attack));
+    std::erase_if(kinds, [&](int id) {
+        return catalogue.card(id).cost > kFirstBudget || catalogue.card(id).stars > kStarterStars;
     });
+    std::ranges::stable_sort(kinds, std::greater(),
+                             [&](int id) { return catalogue.card(id).life + 2 * catalogue.card(id).attack; });
     return kinds;
 }
 

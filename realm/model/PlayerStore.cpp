@@ -143,9 +143,10 @@ void write(Database& db, std::string_view table, auto record, Database::Values v
 void createPlayerTables(Database& db) {
     db.script(engine::format("CREATE TABLE IF NOT EXISTS players ({}, PRIMARY KEY (id))", definitions(PlayerRow{})));
     collections([&](const char* table, auto, auto item) {
-        db.script(engine::format("CREATE TABLE IF NOT EXISTS {0} (player INTEGER NOT NULL, {1});"
-                                 "CREATE INDEX IF NOT EXISTS {0}_of_player ON {0} (player)",
-                                 table, definitions(item)));
+        db.script(
+            engine::format("CREATE TABLE IF NOT EXISTS {0} (player INTEGER NOT NULL, {1});"
+                           "CREATE INDEX IF NOT EXISTS {0}_of_player ON {0} (player)",
+                           table, definitions(item)));
     });
 }
 
@@ -155,7 +156,8 @@ std::optional<PlayerRecord> loadPlayer(Database& db, const Catalogue& catalogue,
     PlayerRecord record;
     columns(record, Reader{*own, catalogue});
     collections([&](const char* table, auto member, auto item) {
-        for (const Row& row : db.rows(engine::format("SELECT * FROM {} WHERE player = ? ORDER BY rowid", table), {id})) {
+        for (const Row& row :
+             db.rows(engine::format("SELECT * FROM {} WHERE player = ? ORDER BY rowid", table), {id})) {
             columns(item, Reader{row, catalogue});
             (record.*member).insert((record.*member).end(), item);
         }

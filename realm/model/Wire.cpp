@@ -81,7 +81,10 @@ Reply allCards(const Player& player) {
     return {{"fight", Reply::list(player.deck(), [](const Card* each) { return card(*each); })},
             {"free", bag},
             {"expcards", experienceCards},
-            {"consume", Reply::list(player.album, [](int kind) { return Reply{{"list", kind}}; })},
+            {"consume", Reply::list(player.album,
+                                    [](int kind) {
+                                        return Reply{{"list", kind}};
+                                    })},
             {"bor", Reply()}};
 }
 
