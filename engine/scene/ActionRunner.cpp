@@ -40,7 +40,9 @@ void ActionRunner::stop(int tag) {
 }
 
 void ActionRunner::stopAll() {
-    for (const auto& run : std::exchange(runs_, {})) {
+    // Dropped last, since a callback may hold the only pointer to the node.
+    const auto stopped = std::exchange(runs_, {});
+    for (const auto& run : stopped) {
         run->ended = true;
         if (run->motion) run->motion->stop();
     }
