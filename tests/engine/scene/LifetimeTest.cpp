@@ -44,7 +44,8 @@ TEST_F(Lifetime, EachHookRunsOnceWhateverTheHooksRemove) {
     scene().add(parent);
     events();
     parent->removeFromParent();
-    const Events removal{"first exit", "second exit", "parent exit", "parent cleanup", "first cleanup", "second cleanup"};
+    const Events removal{"first exit",     "second exit",   "parent exit",
+                         "parent cleanup", "first cleanup", "second cleanup"};
     EXPECT_EQ(events(), removal);
     EXPECT_THAT(scene().children(), IsEmpty());
 

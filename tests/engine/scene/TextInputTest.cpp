@@ -47,7 +47,9 @@ TEST_F(Inputs, EditingEndsWithReturnATouchElsewhereHidingOrRemoval) {
     scene().add(make<Menu>())->add(make<MenuItem>(make<Layer>(), nullptr, nullptr, nullptr)).anchor(0, 0).at(500, 0);
     const std::function<void(EditBox&)> ways[] = {
         [](EditBox&) { keys().insertText("\n"); },
-        [](EditBox&) { tap({600, 100}); },
+        [](EditBox&) {
+            tap({600, 100});
+        },
         [](EditBox& input) { input.setVisible(false); },
         [](EditBox& input) { input.removeFromParent(); },
     };

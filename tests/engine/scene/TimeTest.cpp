@@ -64,9 +64,9 @@ TEST_F(Time, ALongFrameRunsEveryStepOnceAndInOrder) {
 
 TEST_F(Time, OnlyInstantStepsFollowARemoval) {
     const Weak<Node> node = scene().add(make<Node>());
-    node->run(act::sequence(
-        act::sequence(act::delay(0.1f), act::removeSelf(), act::call(note("instant")), act::delay(0.01f)),
-        act::call(note("late"))));
+    node->run(
+        act::sequence(act::sequence(act::delay(0.1f), act::removeSelf(), act::call(note("instant")), act::delay(0.01f)),
+                      act::call(note("late"))));
     node->run(act::sequence(act::delay(0.2f), act::call(note("other"))));
     director().update(1);
     EXPECT_THAT(events(), ElementsAre("instant"));

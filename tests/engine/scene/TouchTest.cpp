@@ -65,8 +65,8 @@ TEST_F(Touches, AHandlerThatStopsInMidGestureIsCancelledOnce) {
     stays->on("moved", [&] { leaves->removeFromParent(); });
     finger().moved({2, 2});
     finger().ended({2, 2});
-    EXPECT_THAT(events(), ElementsAre("leaves moved", "stays moved", "leaves exit", "leaves cleanup", "leaves cancelled",
-                                      "stays ended"));
+    EXPECT_THAT(events(), ElementsAre("leaves moved", "stays moved", "leaves exit", "leaves cleanup",
+                                      "leaves cancelled", "stays ended"));
 }
 
 TEST_F(Touches, ANewPressCancelsOneThatNeverEnded) {
