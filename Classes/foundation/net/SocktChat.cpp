@@ -91,7 +91,7 @@ bool SocktChat::sendWorldBoss(BossRequest request, std::string_view data, std::s
                                               .set("type", static_cast<int>(request))
                                               .set("upGold", enCodeContent(extra)));
     log("编码后的数据:{}", packet);
-    const bool sent = send(packet, ChatCommand::WorldBoss);
+    const bool sent = send(packet, request == BossRequest::Purchase ? std::nullopt : std::optional(ChatCommand::WorldBoss));
     if (sent) log("sendSystemBroad:发送成功");
     return sent;
 }
@@ -113,6 +113,8 @@ bool SocktChat::answerArrived() {
 std::string SocktChat::enCodeContent(std::string_view text) { return CBase64::Encode(text); }
 
 bool SocktChat::waitUntilSettled(std::chrono::milliseconds timeout) {
+    // The server takes packets in order, so the answer to one more authorization vouches for all before it.
+    if (std::exchange(sentWithoutAnswer_, false) && getAuthorization()) sendAuthorization();
     return !connection_ || connection_->waitUntilSettled(timeout);
 }
 
@@ -150,6 +152,7 @@ bool SocktChat::sendAddFriendRequest(std::string_view text) {
 }
 
 bool SocktChat::send(const std::string& packet, std::optional<ChatCommand> answer) {
+    if (!answer) sentWithoutAnswer_ = true;
     const ChatConnection::Sent sent = connection_->send(packet, answer);
     if (sent == ChatConnection::Sent::Broken) {
         closeSocket();

@@ -89,6 +89,7 @@ private:
     bool send(const std::string& packet, std::optional<ChatCommand> answer);
 
     ChatTimings timings_;
+    bool sentWithoutAnswer_ = false;
     std::unique_ptr<ChatInbox> inbox_;
     std::unique_ptr<ChatConnection> connection_;
 };
