@@ -40,8 +40,8 @@ ChatCommand ChatInbox::receive(std::string_view message) {
     const std::lock_guard lock(mutex_);
     switch (command) {
         case ChatCommand::SystemBroad: recvSystemBroad(inner); break;
-        case ChatCommand::PublicChat: recvPublicChat(inner); break;
-        case ChatCommand::PrivateChat: recvPrivateChat(inner); break;
+        case ChatCommand::PublicChat: preRecvPublicChat(inner); break;
+        case ChatCommand::PrivateChat: preRecvPrivateChat(inner); break;
         case ChatCommand::AuthorizationDone: recvAuthorizationDone(inner); break;
         case ChatCommand::Quit: recvQuitInfo(inner); break;
         case ChatCommand::WorldBoss: preRecvWolrdBoss(inner); break;
@@ -100,7 +100,7 @@ void ChatInbox::recvSystemBroad(const std::string& content) {
     enqueue({.channel = ChatChannel::System, .vip = "0", .content = content});
 }
 
-void ChatInbox::recvPublicChat(const std::string& inner) {
+void ChatInbox::preRecvPublicChat(const std::string& inner) {
     const Json chat = parseObject(inner);
     if (chat.isNull()) return;
     enqueue({.channel = ChatChannel::Public,
@@ -111,7 +111,7 @@ void ChatInbox::recvPublicChat(const std::string& inner) {
              .clientId = chat["clientid"].toInt()});
 }
 
-void ChatInbox::recvPrivateChat(const std::string& inner) {
+void ChatInbox::preRecvPrivateChat(const std::string& inner) {
     const Json chat = parseObject(inner);
     if (chat.isNull()) return;
     enqueue({.channel = ChatChannel::Private,

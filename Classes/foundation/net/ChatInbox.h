@@ -50,8 +50,8 @@ public:
 
 private:
     void recvSystemBroad(const std::string& content);
-    void recvPublicChat(const std::string& inner);
-    void recvPrivateChat(const std::string& inner);
+    void preRecvPublicChat(const std::string& inner);
+    void preRecvPrivateChat(const std::string& inner);
     void recvAuthorizationDone(const std::string& inner);
     void recvQuitInfo(const std::string& reason);
     void preRecvWolrdBoss(const std::string& inner);
