@@ -91,7 +91,8 @@ bool SocktChat::sendWorldBoss(BossRequest request, std::string_view data, std::s
                                               .set("type", static_cast<int>(request))
                                               .set("upGold", enCodeContent(extra)));
     log("编码后的数据:{}", packet);
-    const bool sent = send(packet, request == BossRequest::Purchase ? std::nullopt : std::optional(ChatCommand::WorldBoss));
+    const bool sent =
+        send(packet, request == BossRequest::Purchase ? std::nullopt : std::optional(ChatCommand::WorldBoss));
     if (sent) log("sendSystemBroad:发送成功");
     return sent;
 }
