@@ -58,6 +58,22 @@ DrawingKind readDrawing(int id, const Json& row) {
     return drawing;
 }
 
+Grade readGrade(const Json& row) {
+    const auto growth = [&row](const std::string& name) {
+        return Growth{row["min_" + name].toDouble(), row["max_" + name].toDouble()};
+    };
+    return {.maxLevel = row["max"].toInt(),
+            .extraCost = row["cost"].toInt(),
+            .goldPerExperience = static_cast<float>(row["up_gold"].toDouble()),
+            .rebirthGold = row["born_gold"].toInt(),
+            .life = growth("hp"),
+            .attack = growth("atk"),
+            .rebirthLife = growth("hp_born"),
+            .rebirthAttack = growth("atk_born"),
+            .saleRate = static_cast<float>(row["rate"].toDouble()),
+            .salePrice = row["price"].toInt()};
+}
+
 template <class Kind>
 std::map<int, Kind> readAll(const Json& table, Kind (*read)(int, const Json&)) {
     std::map<int, Kind> kinds;
@@ -79,6 +95,11 @@ Catalogue::Catalogue(const std::string& contentDir)
     allEquipment = readAll(config_["eqinfo"], readEquipment);
     allMaterials = readAll(config_["material"], readMaterial);
     allDrawings = readAll(config_["reel"], readDrawing);
+    for (const auto& [born, byStars] : config_["cardbase"].members()) {
+        for (const auto& [stars, row] : byStars.members()) {
+            grades_[{engine::toInt(stars), engine::toInt(born)}] = readGrade(row);
+        }
+    }
 }
 
 const CardKind& Catalogue::card(int id) const { return lookUp(allCards, id); }
@@ -103,20 +124,8 @@ std::vector<int> Catalogue::experienceCards(int stars) const {
 }
 
 Grade Catalogue::grade(int stars, int born) const {
-    const Json& row = config_["cardbase"][std::to_string(born)][std::to_string(stars)];
-    const auto growth = [&row](const std::string& name) {
-        return Growth{row["min_" + name].toDouble(), row["max_" + name].toDouble()};
-    };
-    return {.maxLevel = row["max"].toInt(),
-            .extraCost = row["cost"].toInt(),
-            .goldPerExperience = static_cast<float>(row["up_gold"].toDouble()),
-            .rebirthGold = row["born_gold"].toInt(),
-            .life = growth("hp"),
-            .attack = growth("atk"),
-            .rebirthLife = growth("hp_born"),
-            .rebirthAttack = growth("atk_born"),
-            .saleRate = static_cast<float>(row["rate"].toDouble()),
-            .salePrice = row["price"].toInt()};
+    const auto found = grades_.find({stars, born});
+    return found == grades_.end() ? Grade() : found->second;
 }
 
 const Json& Catalogue::experienceRow(int stars, int born, int level) const {

@@ -113,6 +113,7 @@ private:
 
     std::string contentDir_;
     engine::Json config_;
+    std::map<std::pair<int, int>, Grade> grades_;                      // By stars and rebirth state.
     mutable std::map<std::string, engine::Json, std::less<>> tables_;  // Read when first asked for.
 };
 

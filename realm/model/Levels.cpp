@@ -21,7 +21,7 @@ constexpr VipBenefits kVipLevels[kMaxVipLevel + 1] = {
 
 LevelBenefits benefitsAt(int level) {
     const auto slotsGained = std::ranges::count_if(kSlotLevels, [level](int from) { return level >= from; });
-    return {.life = 1000 + 50 * (level - 1),
+    return {.life = 1000 + 100 * (level - 1),
             .deckSlots = kFirstDeckSlots + static_cast<int>(slotsGained),
             .bagSlots = 60 + 2 * (level - 1),
             .costLimit = 20 + 3 * (level - 1),
