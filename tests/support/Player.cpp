@@ -196,6 +196,8 @@ std::string Player::music() const {
     return audio.musicPaused() ? std::string() : audio.music();
 }
 
+const RecordingAudio& Player::speaker() const { return state_->backend.audio(); }
+
 void Player::shot(std::string_view name) {
     if (setup.galleryFolder.empty()) {
         director().buildDrawList();

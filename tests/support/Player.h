@@ -12,6 +12,10 @@
 #include "tests/support/Sight.h"
 #include "tests/support/TestHost.h"
 
+namespace engine {
+class RecordingAudio;
+}
+
 namespace support {
 
 /// Whatever the player does ends with `settle`, and what he cannot do throws Stuck. One exists at a time.
@@ -155,6 +159,8 @@ public:
     void forgetSounds();
     /// The piece that is playing; empty in silence.
     std::string music() const;
+    /// For finer questions: what loops and what is paused.
+    const engine::RecordingAudio& speaker() const;
 
     // Records
 

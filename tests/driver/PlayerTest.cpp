@@ -1,0 +1,100 @@
+// The driver must fail where a person would, or the tests that stand on it prove nothing.
+#include "Classes/foundation/ui/GeneralMethod.h"
+#include "engine/widgets/TableView.h"
+#include "engine/widgets/TextInput.h"
+#include "realm/core/World.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+using support::Stuck;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Driver : public support::GameTest {
+protected:
+    void SetUp() override {
+        player.launch();
+        director().replaceScene(make<Scene>());
+        player.settle();
+    }
+
+    Scene& scene() { return *director().runningScene(); }
+};
+
+TEST_F(Driver, SeesNothingThatIsHiddenTransparentOrOffScreen) {
+    scene().add(label("plain", 20)).at(100, 100);
+    scene().add(make<Layer>()).visible(false)->add(label("hidden", 20)).at(100, 100);
+    scene().add(label("faded", 20)).at(100, 100).opacity(0);
+    scene().add(label("outside", 20)).at(-200, 100);
+    EXPECT_EQ(player.the<Scene>().text(), "plain");
+    EXPECT_THAT([&] { player.tapLabel("hidden"); }, ThrowsMessage<Stuck>(HasSubstr("texts: \"plain\"\n")));
+    EXPECT_THROW(player.until(player.label("faded"), 1), Stuck);
+    EXPECT_THROW(player.seesText("no such key"), Stuck);
+}
+
+TEST_F(Driver, PicksTheTopmostMatchOrTheOneAskedFor) {
+    const Node* low = scene().add(label("x", 20), 2).at(100, 100);
+    const Node* right = scene().add(label("x", 20)).at(300, 305);
+    Node* left = scene().add(label("x", 20)).at(100, 300);
+    left->add(label("mark", 20)).at(150, 0);
+
+    const support::Query x = player.label("x");
+    EXPECT_EQ(x.find(), low);
+    EXPECT_THAT(x.all(), testing::ElementsAre(left, right, low));
+    EXPECT_EQ(x.nth(-2).find(), right);
+    EXPECT_EQ(x.nth(3).find(), nullptr);
+    EXPECT_EQ(x.with(player.label("mark")).find(), left);
+    EXPECT_EQ(x.near(player.label("mark")).find(), right);
+    EXPECT_TRUE(player.sees(player.label("mark").in(x.nth(0))));
+    EXPECT_FALSE(player.sees(player.label("mark").in(x.nth(1))));
+}
+
+TEST_F(Driver, ATapGoesToWhateverCoversTheThing) {
+    int taps = 0;
+    addMenu(scene()).add(make<MenuItem>(label("go", 20), nullptr, nullptr, [&] { ++taps; })).at(100, 100);
+    GeneralMethod::showNotice("wait");
+    player.tapLabel("go");
+    EXPECT_EQ(taps, 0);
+    player.tapText("L_define");
+    player.tapLabel("go");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Driver, ScrollsAListBothWaysAndTypes) {
+    std::vector<int> tapped;
+    scene().add(make<TableView>(
+        Size(300, 200),
+        TableView::Source{.cellSize = {300, 50},
+                          .count = [] { return 40; },
+                          .fill = [](Node& cell, int row) { cell.add(label(format("row {}", row), 20)).centred(); },
+                          .tapped = [&](Node&, int row) { tapped.push_back(row); }}));
+    EXPECT_FALSE(player.seesLabel("row 30"));
+    for (const char* row : {"row 30", "row 2"}) player.tap(player.scrollTo(player.label(row)));
+    EXPECT_THAT(tapped, testing::ElementsAre(30, 2));
+    EXPECT_THROW(player.scrollTo(player.label("row 40")), Stuck);
+
+    const EditBox* box = scene().add(make<EditBox>(Size(300, 40), "Login-BN01.png")).at(600, 300);
+    EXPECT_THROW(player.type("lost"), Stuck);
+    player.fill(player.input(), "old");
+    player.fill(player.input(), "新名x\b");
+    EXPECT_EQ(box->text(), "新名");
+}
+
+TEST_F(Driver, NoticesMissingContent) {
+    scene().add(sprite("absent.png"));
+    playSound("absent.wav");
+    text("absent_key");
+    EXPECT_THAT(player.takeMissing(),
+                testing::ElementsAre(HasSubstr("absent.png"), HasSubstr("absent.wav"), HasSubstr("absent_key")));
+}
+
+TEST_F(Driver, TheRealmsClockFollowsTheGames) {
+    const double start = player.now();
+    player.skip(3600);
+    realm.transact([&](realm::World& world) { EXPECT_NEAR(world.now(), start + 3600, 1); });
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "Classes/foundation/app/DownloadList.h"
+
+#include <filesystem>
+
+#include "Classes/foundation/model/CardProfile.h"
+#include "Classes/foundation/net/ServerList.h"
+#include "Classes/foundation/ui/Widgets.h"
+#include "engine/core/Files.h"
+#include "engine/core/PropertyList.h"
+#include "tests/support/Device.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDigests = "NewResourceNextMd5.txt";
+constexpr const char* kConfiguration = "GameConfig.txt";
+constexpr const char* kFileList = "FileName.plist";
+
+class Downloads : public support::GameTest {
+protected:
+    void SetUp() override { support::installPack(player.dataFolder(), player.setup.frame); }
+
+    std::string served(const std::string& name) const { return support::packFolder(player.setup.frame) + "/" + name; }
+    bool isIntact(const std::string& name) const {
+        return files::exists(downloadPath(name)) && files::read(downloadPath(name)) == files::read(served(name));
+    }
+
+    /// The realm's digests do not cover this list, so it is fetched three times and then used as it is.
+    void serveFileList(const Json& list) {
+        files::write(downloadPath(kFileList), "outdated");
+        for (int i = 0; i < 3; ++i) realm.answerNext(kFileList, writePropertyList(list));
+    }
+};
+
+TEST_F(Downloads, AFirstStartFetchesTheWholePackOfItsScreenShape) {
+    std::filesystem::remove_all(downloadFolder());
+    player.setup.preinstalled = false;
+    player.setup.frame = {1024, 768};
+    player.host.createDirIfNotExist = nullptr;
+    player.launch();
+    player.untilText("zygx");
+    const Weak<ProgressBar> bar = player.find<ProgressBar>();
+    const float early = bar->percent();
+    player.until([&] { return bar->percent() > early; });
+    EXPECT_LT(bar->percent(), 100);
+
+    player.start();
+    for (const auto& entry : std::filesystem::directory_iterator(served(""))) {
+        ASSERT_TRUE(isIntact(entry.path().filename())) << entry;
+    }
+    EXPECT_TRUE(files::exists(downloadPath("ResourceNarrowNext.txt")));
+    EXPECT_FALSE(files::exists(downloadPath(kConfiguration)));
+    EXPECT_EQ(DownloadList::existing(), nullptr);
+}
+
+TEST_F(Downloads, AWarmStartFetchesOnlyTheDigestsAndTheConfiguration) {
+    player.start();
+    EXPECT_EQ(realm.requestCount(kDigests), 1);
+    EXPECT_EQ(realm.requestCount(kConfiguration), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(served(""))) {
+        ASSERT_EQ(realm.requestCount(entry.path().filename().string()), 0) << entry;
+    }
+    EXPECT_EQ(CardProfile::share().getPicIdFromCardName("26"), 26);
+    EXPECT_TRUE(ServerList::share().publicip.starts_with("http://127.0.0.1:"));
+    EXPECT_FALSE(ServerList::share().servers.empty());
+}
+
+TEST_F(Downloads, MissingAndChangedFilesAreFetchedAgain) {
+    const std::vector<std::string> missing{"cards-001_x.png", "cards-026_s.png", "cards-101-m.png", "Button.wav"};
+    const std::vector<std::string> changed{"cards-001.png", "UnitImage.png", kFileList};
+    for (const std::string& name : missing) files::remove(downloadPath(name));
+    for (const std::string& name : changed) files::write(downloadPath(name), "damaged");
+    player.start();
+    for (const auto& names : {missing, changed}) {
+        for (const std::string& name : names) {
+            EXPECT_TRUE(isIntact(name)) << name;
+            EXPECT_EQ(realm.requestCount(name), 1) << name;
+        }
+    }
+}
+
+TEST_F(Downloads, TheFirstThreeFilesAreAskedForUntilTheyCome) {
+    files::remove(downloadPath(kFileList));
+    for (const char* name : {kDigests, kConfiguration, kFileList}) {
+        for (int i = 0; i < 4; ++i) realm.answerNext(name, "");
+        realm.answerNext(name, "{ broken");
+    }
+    player.start();
+    for (const char* name : {kDigests, kConfiguration, kFileList}) EXPECT_EQ(realm.requestCount(name), 6) << name;
+    EXPECT_TRUE(isIntact(kFileList));
+}
+
+TEST_F(Downloads, EachFileGetsThreeTriesAndIsThenLeftForTheNextStart) {
+    for (const char* name : {"cards-001.png", "cards-026.png", "cards-037.png"}) files::remove(downloadPath(name));
+    for (int i = 0; i < 3; ++i) realm.answerNext("cards-001.png", "wrong bytes");
+    for (int i = 0; i < 3; ++i) realm.answerNext("cards-026.png", "");
+    for (int i = 0; i < 2; ++i) realm.answerNext("cards-037.png", "wrong bytes");
+    player.start();
+    for (const char* name : {"cards-001.png", "cards-026.png", "cards-037.png"}) EXPECT_EQ(realm.requestCount(name), 3);
+    EXPECT_FALSE(isIntact("cards-001.png"));
+    EXPECT_FALSE(files::exists(downloadPath("cards-026.png")));
+    EXPECT_TRUE(isIntact("cards-037.png"));
+
+    player.restart();
+    EXPECT_TRUE(isIntact("cards-001.png"));
+    EXPECT_TRUE(isIntact("cards-026.png"));
+}
+
+TEST_F(Downloads, AFileListThatNeverMatchesIsUsedAndItsUnknownFilesAreGivenUp) {
+    serveFileList(Json::object({{"CardID", Json::array({"1"})}, {"UIImage", Json::array({"unknown.png"})}}));
+    player.start();
+    EXPECT_EQ(realm.requestCount(kFileList), 3);
+    EXPECT_THAT(player.log(), testing::HasSubstr("第3次尝试下载文件：unknown.png"));
+    EXPECT_THAT(player.log(), testing::HasSubstr("多次尝试下载文件：unknown.png 失败"));
+    EXPECT_EQ(CardProfile::share().getPicIdFromCardName("26"), 0);
+}
+
+TEST_F(Downloads, NamesThatLeaveTheDownloadFolderAreSkipped) {
+    const Json names = Json::array({"../escaped.png", "..", "", "a\\escaped.png", "/tmp/escaped.png"});
+    serveFileList(Json::object({{"CardID", Json::array({"1/../../escaped"})}, {"UIImage", names}, {"Music", names}}));
+    realm.answerNext("escaped.png", "payload");
+    player.start();
+    EXPECT_THAT(player.log(), testing::Not(testing::HasSubstr("escaped")));
+    EXPECT_EQ(realm.requestCount("escaped.png"), 0);
+    EXPECT_FALSE(files::exists(player.dataFolder() + "/escaped.png"));
+}
+
+TEST_F(Downloads, AListWithoutCardsIsReportedAndTheRestIsFetched) {
+    serveFileList(Json::object({{"Music", Json::array({"Button.wav"})}}));
+    files::remove(downloadPath("Button.wav"));
+    player.launch();
+    player.until([&] { return player.seesText("Msg_dqsb"); });
+    player.start();
+    EXPECT_TRUE(isIntact("Button.wav"));
+}
+
+}  // namespace
+}  // namespace game

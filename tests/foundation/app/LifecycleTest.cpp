@@ -1,0 +1,156 @@
+#include "Classes/foundation/app/EntryPoints.h"
+#include "Classes/foundation/model/Hero.h"
+#include "Classes/foundation/net/GlobalSchedule.h"
+#include "Classes/foundation/net/ServerList.h"
+#include "Classes/foundation/net/SocktChat.h"
+#include "Classes/foundation/ui/Widgets.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Settings.h"
+#include "tests/support/GameTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kAwards = "day_award_num.php";
+constexpr const char* kStamina = "updateherostamina.php";
+
+class Lifecycle : public support::GameTest {};
+
+TEST_F(Lifecycle, ANarrowFrameCropsTheWindowAtItsSides) {
+    player.setup.frame = {1024, 768};
+    player.launch();
+    EXPECT_EQ(director().windowSize(), Size(1136, 640));
+    EXPECT_NEAR(visible().left(), 141.3, 0.1);
+    EXPECT_NEAR(visible().height(), 640, 0.1);
+}
+
+TEST_F(Lifecycle, TheBackgroundBeforeALoginOnlyPauses) {
+    player.start();
+    player.background();
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(player.music(), "");
+
+    player.foreground();
+    player.wait(2);
+    EXPECT_EQ(player.music(), "LoginScene.mp3");
+    EXPECT_FALSE(settings().has("ReTime"));
+    EXPECT_EQ(realm.requestCount(kAwards) + realm.requestCount(kStamina), 0);
+    EXPECT_FALSE(SocktChat::share().getIsLink());
+}
+
+TEST_F(Lifecycle, TheReturnRelinksTheChatAndFetchesTheCounters) {
+    startAtHome();
+    player.wait(2);
+    ASSERT_TRUE(SocktChat::share().getAuthorization());
+    const int awardRequests = realm.requestCount(kAwards);
+    GlobalSchedule::share().onlineRewardCountdown = 500;
+
+    player.background();
+    player.skip(100);
+    EXPECT_FALSE(SocktChat::share().getIsLink());
+    EXPECT_EQ(settings().getInt("ReTime"), 500);
+
+    player.foreground();
+    EXPECT_TRUE(SocktChat::share().getAuthorization());
+    EXPECT_EQ(realm.requestCount(kAwards), awardRequests + 1);
+    EXPECT_EQ(realm.lastBody(kStamina), "type=0&fatigue=0&DeviceID=test");
+    player.wait(10.5);
+    EXPECT_EQ(GlobalSchedule::share().onlineRewardCountdown, 490);
+}
+
+TEST_F(Lifecycle, TheReturnRestartsTheCountdownsAndDistrustsAnOverlongOne) {
+    startAtHome();
+    player.holdReplies();
+    GlobalSchedule& timer = GlobalSchedule::share();
+    for (const auto& [saved, restored] : {std::pair(7200, 7200), std::pair(7201, 360)}) {
+        timer.onlineRewardCountdown = saved;
+        player.background();
+        player.foreground();
+        EXPECT_EQ(timer.onlineRewardCountdown, restored);
+        EXPECT_EQ(timer.staminaCountdown, 300);
+        EXPECT_EQ(timer.awardCountdown, 3600);
+    }
+}
+
+TEST_F(Lifecycle, ALoanAndTheScreensTimersSurviveTheBackground) {
+    startAtHome();
+    hero().loanSeconds = 100;
+    int ticks = 0;
+    GlobalSchedule::share().scheduler().schedule(director().runningScene(), "tick", 1, [&](float) { ++ticks; });
+
+    player.background();
+    player.foreground();
+    player.wait(5.5);
+    EXPECT_EQ(hero().loanSeconds, 95);
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(Lifecycle, OnlyARunningRecordingIsPausedAndResumed) {
+    player.launch();
+    const auto leaveAndReturn = [this] {
+        player.background();
+        player.foreground();
+        return std::pair(player.host.callCount("pauseRecording"), player.host.callCount("resumeRecording"));
+    };
+    EXPECT_EQ(leaveAndReturn(), std::pair(0, 0));
+    player.host.recordingStatus = host::kRecorderRecording;
+    EXPECT_EQ(leaveAndReturn(), std::pair(1, 1));
+    player.host.getRecordingStatus = nullptr;
+    EXPECT_EQ(leaveAndReturn(), std::pair(1, 1));
+}
+
+TEST_F(Lifecycle, TheBackKeyAsksAndOnlyTheHostsOrderEnds) {
+    player.start();
+    player.back();
+    player.back();
+    EXPECT_EQ(player.host.callCount("showNativeDialog"), 2);
+    EXPECT_EQ(player.host.lastCall("showNativeDialog"), text("Msg_exit") + "|" + text("L_define") + "|" + text("L_qx"));
+    EXPECT_FALSE(director().hasEnded());
+    exitGame();
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(Lifecycle, TheLogOutOrderTellsTheServerAndReturnsToTheLogin) {
+    startAtHome();
+    GlobalSchedule::share().onlineRewardCountdown = 77;
+    player.forgetSounds();
+    backToGameStartLayer();
+    player.settle();
+    EXPECT_TRUE(player.sees(player.ofClass("LoginScene")));
+    EXPECT_EQ(realm.lastBody("LogOut.php"), "ServerID=" + ServerList::share().id);
+    EXPECT_EQ(settings().getInt("ReTime"), 77);
+    EXPECT_TRUE(player.heard("Button.wav"));
+}
+
+TEST_F(Lifecycle, ARestoredContextIsAnnouncedAndKeepsTheScene) {
+    player.start();
+    Scene* scene = director().runningScene();
+    int announcements = 0;
+    Notifications::share().observe(scene, "event_come_to_foreground", [&] { ++announcements; });
+    restoreContext();
+    player.settle();
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(director().runningScene(), scene);
+}
+
+TEST_F(Lifecycle, AShutdownLeavesNothingBehindAndTheGameStartsAgain) {
+    player.launch();
+    player.quit();
+    const int objects = Ref::liveObjects();
+
+    startAtHome();
+    player.holdReplies();
+    player.background();
+    player.foreground();
+    player.quit();
+    EXPECT_EQ(Ref::liveObjects(), objects);
+
+    player.start();
+    EXPECT_FALSE(hero().isLoggedIn());
+    player.logIn();
+    EXPECT_EQ(hero().level, kReadyLevel);
+}
+
+}  // namespace
+}  // namespace game
