@@ -25,6 +25,8 @@ struct Program {
     std::string name;
     std::string description;
     bool takesSeed = false;
+    /// Ends the help.
+    std::string footer;
 };
 
 /// Nothing when --help or --version was asked for and has been answered on standard output.

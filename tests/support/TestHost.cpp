@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "host/common/Device.h"
+#include "host/common/TestStore.h"
 
 namespace support {
 
@@ -12,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kAppId = "com.QuillfenCard.Brakenhold";
 constexpr int kRecorderIdle = 1;
 
 }  // namespace
@@ -20,13 +20,12 @@ constexpr int kRecorderIdle = 1;
 TestHost::TestHost() {
     getAndroidDeviceId = [this] {
         note("getAndroidDeviceId");
-        return format("appId={},model=driver,systemVersion=1,deviceId={},appVersion={},Country={}", kAppId, deviceId,
-                      appVersion, country);
+        return host::deviceInfo(deviceId, country);
     };
     getCountryLanguage = [this] { return country; };
     checkStringlength = [this](Text text, int limit) {
         note("checkStringlength", {text, std::to_string(limit)});
-        return characterCount(text) > (limit > 0 ? limit : nicknameLimit);
+        return host::isTooLong(text, limit);
     };
     createDirIfNotExist = [](Text path) { files::createDirectories(path); };
     openUrl = [this](Text address) { note("openUrl", {address}); };
@@ -35,13 +34,9 @@ TestHost::TestHost() {
     sellPrudect = [this](Text productId, Text payload, Text key) {
         note("sellPrudect", {productId, payload, key});
         purchaseStatus = purchaseOutcome;
-        purchase = Json::object({{"orderId", "test-" + payload},
-                                 {"packageName", kAppId},
-                                 {"productId", productId},
-                                 {"developerPayload", payload},
-                                 {"purchaseState", 0}})
-                       .dump();
-        signature = "test-store";
+        const host::Receipt receipt = host::makeTestReceipt(productId, payload);
+        purchase = receipt.purchase;
+        signature = receipt.signature;
     };
     getPurchaseStatus = [this] { return static_cast<int>(purchaseStatus); };
     getPurchase = [this] { return purchase; };

@@ -22,9 +22,6 @@ public:
     // What it answers.
     std::string deviceId = "test";
     std::string country = "US";
-    std::string appVersion = "1.0.0";
-    /// What checkStringlength allows, in characters, when its limit is 0.
-    int nicknameLimit = 14;
     host::PurchaseStatus purchaseStatus = host::PurchaseStatus::Pending;
     /// What sellPrudect turns `purchaseStatus` into. It also makes a `purchase` and `signature` that the realm takes.
     host::PurchaseStatus purchaseOutcome = host::PurchaseStatus::Consumed;

@@ -1,15 +1,11 @@
 // brakenhold-drive: the game without a display, played through commands on standard input.
-#include <unistd.h>
-
-#include <CLI/CLI.hpp>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 
-#include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "host/common/DataFolder.h"
+#include "host/common/Options.h"
 #include "realm/Realm.h"
-#include "tests/support/Device.h"
 #include "tests/support/LocalRealm.h"
 #include "tests/support/Player.h"
 #include "tests/support/drive/Commands.h"
@@ -18,35 +14,6 @@ namespace {
 
 using namespace engine;
 using support::Player;
-
-/// Without --server and --data-dir, every run starts from the same fresh device and realm, at the same time of day.
-std::unique_ptr<realm::Realm> prepare(Player& player) {
-    Player::Setup& setup = player.setup;
-    const bool keepsData = !setup.dataFolder.empty();
-    if (keepsData) {
-        setup.dataFolder = std::filesystem::absolute(setup.dataFolder);
-        if (!files::createDirectories(setup.dataFolder) || ::access(setup.dataFolder.c_str(), W_OK) != 0) {
-            throw std::runtime_error("The data folder " + setup.dataFolder + " cannot be written.");
-        }
-    }
-    setup.preinstalled = !keepsData && setup.server.empty();
-    if (!setup.preinstalled) player.setClock(static_cast<double>(std::time(nullptr)));
-
-    if (!setup.server.empty()) {
-        if (!setup.server.ends_with('/')) setup.server += '/';
-        // Clients that share a realm must not share a device account.
-        player.host.deviceId = format("drive{:x}", std::hash<std::string>()(player.dataFolder()));
-        return nullptr;
-    }
-    realm::Options options = support::realmOptionsFor(player);
-    if (keepsData) {
-        options.dataDir = setup.dataFolder + "/realm";
-        options.cheapPasswordHashes = false;
-    }
-    auto realm = std::make_unique<realm::Realm>(options);
-    setup.server = realm->url();
-    return realm;
-}
 
 /// True when every command succeeded.
 bool obey(Player& player) {
@@ -68,47 +35,51 @@ bool obey(Player& player) {
     return succeeded;
 }
 
-int drive(int argc, char** argv) {
+/// Without --server and --data-dir, every run starts on the same fresh device and realm, at the same time of day.
+bool drive(const host::Options& options) {
+    const bool keepsData = !options.dataDir.empty();
+    const bool standsAlone = !keepsData && options.server.empty();
+
     Player player;
-    std::string frame = "1136x640";
-
-    CLI::App app("Plays Brakenhold without a display, on a virtual clock.", "brakenhold-drive");
-    app.add_option("--server", player.setup.server, "The version server's base; no realm is started")
-        ->type_name("URL")
-        ->check([](const std::string& url) { return matches(url, "https?://.+") ? "" : "expected an http address"; });
-    app.add_option("--data-dir", player.setup.dataFolder, "Keeps the data there, not in a temporary folder")
-        ->type_name("DIR");
-    app.add_option("--frame", frame, "The screen in pixels")->type_name("WxH")->check([](const std::string& text) {
-        return support::parseFrame(text) ? "" : "expected a size such as 1136x640";
-    });
-    app.add_option("--country", player.host.country, "Chooses the language: CN, TW, DE, RU or any other")
-        ->type_name("CC")
-        ->check([](const std::string& code) { return matches(code, "[A-Z]{2}") ? "" : "expected two capitals"; });
-    app.add_option("--seed", player.setup.seed, "Seeds the game's and the realm's chance")->type_name("N");
-    app.add_flag("--verbose", player.setup.echoLog, "Writes the game's log to standard error");
-    app.set_version_flag("--version", "brakenhold-drive " + player.host.appVersion);
-    app.footer(support::kCommandHelp);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return app.exit(request);
+    const host::DataFolder folder(keepsData ? options.dataDir : player.dataFolder());
+    player.setup = {.server = options.server,
+                    .dataFolder = folder.path(),
+                    .frame = options.frame,
+                    .seed = options.seed.value_or(player.setup.seed),
+                    .preinstalled = standsAlone,
+                    .echoLog = options.verbose};
+    if (!options.country.empty()) player.host.country = options.country;
+    if (!standsAlone) {
+        player.host.deviceId = folder.deviceId();
+        player.setClock(static_cast<double>(std::time(nullptr)));
     }
-    player.setup.frame = *support::parseFrame(frame);
 
-    const auto realm = prepare(player);
+    std::optional<realm::Realm> realm;
+    if (options.server.empty()) {
+        realm::Options realmOptions = support::realmOptionsFor(player);
+        realmOptions.dataDir = keepsData ? folder.realmPath() : "";
+        realmOptions.cheapPasswordHashes = !keepsData;
+        player.setup.server = realm.emplace(realmOptions).url();
+    }
+
     player.launch();
     const bool succeeded = obey(player);
     player.quit();
-    return succeeded ? 0 : 1;
+    return succeeded;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const host::Program program{.name = "brakenhold-drive",
+                                .description = "Plays Brakenhold without a display, on a virtual clock.",
+                                .takesSeed = true,
+                                .footer = support::kCommandHelp};
     try {
-        return drive(argc, argv);
+        const auto options = host::parseOptions(program, argc, argv);
+        return !options || drive(*options) ? 0 : 1;
     } catch (const std::exception& error) {
-        std::cerr << "brakenhold-drive: " << error.what() << '\n';
+        std::cerr << program.name << ": " << error.what() << '\n';
         return 2;
     }
 }
