@@ -66,6 +66,7 @@ std::optional<Options> parseOptions(const Program& program, int argc, const char
     }
     parser.add_flag("--verbose", options.verbose, "Write the game's log to standard error");
     parser.set_version_flag("--version", engine::format("{} {}", program.name, kAppVersion));
+    parser.footer(program.footer);
 
     try {
         parser.parse(argc, argv);

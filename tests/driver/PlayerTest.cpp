@@ -32,6 +32,7 @@ TEST_F(Driver, SeesNothingThatIsHiddenTransparentOrOffScreen) {
     EXPECT_THAT([&] { player.tapLabel("hidden"); }, ThrowsMessage<Stuck>(HasSubstr("texts: \"plain\"\n")));
     EXPECT_THROW(player.until(player.label("faded"), 1), Stuck);
     EXPECT_THROW(player.seesText("no such key"), Stuck);
+    player.takeMissing();
 }
 
 TEST_F(Driver, PicksTheTopmostMatchOrTheOneAskedFor) {
