@@ -53,7 +53,7 @@ TEST_F(DriveProgram, AnswersEachCommandWithOneLine) {
 }
 
 TEST_F(DriveProgram, GoesOnAfterAnErrorAndFailsInTheEnd) {
-    const std::vector<std::string> bad{"dance",    "wait soon", "wait -1",          "wait nan",         "tap 1",
+    const std::vector<std::string> bad{"dance",    "wait soon", "wait -1",          "wait nan",        "tap 1",
                                        "back now", "type x",    "tap picture none", "until text L_qx", "shot /none/a"};
     EXPECT_EQ(drive("", join(bad, "\n") + "\nwait 0\n"), 1);
     std::vector<std::string> answers = lines("out");

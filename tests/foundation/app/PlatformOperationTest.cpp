@@ -62,9 +62,14 @@ TEST_F(HostBridge, AHostWithoutMethodsNeverStopsTheGame) {
 
 TEST_F(HostBridge, OnlyWebAddressesReachTheBrowserOrTheWebView) {
     const std::pair<const char*, bool> cases[] = {
-        {"http://example.org", true}, {"HTTPS://example.org/?a=1", true}, {"", false},
-        {"http:", false},             {"file:///etc/passwd", false},      {"javascript:alert(1)", false},
-        {"-http://a", false},         {"http://a\n--flag", false},
+        {"http://example.org", true},
+        {"HTTPS://example.org/?a=1", true},
+        {"", false},
+        {"http:", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"-http://a", false},
+        {"http://a\n--flag", false},
     };
     for (const auto& [address, passes] : cases) {
         PlatformOperation::openUrl(address);

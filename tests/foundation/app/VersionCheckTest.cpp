@@ -46,7 +46,8 @@ TEST_F(Start, ShowsTheSplashForThreeSecondsThenTheLogoThenTheLogin) {
 
 TEST_F(Start, RefreshesTheSavedAccountAndNeverShowsItsPassword) {
     startAtLogin();
-    EXPECT_THAT(realm.lastBody(kVersion), HasSubstr("&username=" + account().account + "&password=" + account().password));
+    EXPECT_THAT(realm.lastBody(kVersion),
+                HasSubstr("&username=" + account().account + "&password=" + account().password));
     EXPECT_EQ(settings().getSecret("AutoLoginPassword"), account().password);
     EXPECT_EQ(settings().getString("AutoNikcname"), "Tester");
     EXPECT_EQ(settings().getString("AutoLevel"), std::to_string(kReadyLevel));
@@ -62,7 +63,8 @@ TEST_F(Start, AReplyWithoutAnAccountBlanksTheSavedOne) {
     const std::string downloads = format("http://127.0.0.1:{}", realm.port());
     realm.answerNext(
         kVersion,
-        Json::object({{"result", "1"}, {"downip", downloads}, {"bing", "7"}, {"code", true}, {"serverid", "9"}}).dump());
+        Json::object({{"result", "1"}, {"downip", downloads}, {"bing", "7"}, {"code", true}, {"serverid", "9"}})
+            .dump());
     startAtLogin();
     EXPECT_EQ(settings().getString("AutoLoginName"), "");
     EXPECT_EQ(settings().getSecret("AutoLoginPassword"), "");
