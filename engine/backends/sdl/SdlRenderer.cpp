@@ -27,7 +27,7 @@ void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_D
 
 SdlRenderer::SdlRenderer(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
-    if (!renderer_) throw std::runtime_error(SDL_GetError());
+    if (!renderer_) throw std::runtime_error(format("Cannot draw in the window: {}.", SDL_GetError()));
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Normal, true)) == 0;
 }
 

@@ -11,6 +11,10 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 
+std::runtime_error cannotOpen(const std::string& reason) {
+    return std::runtime_error("Cannot open a window: " + reason + ".");
+}
+
 /// A window larger than the desktop starts smaller, in the same shape.
 Size fittingDesktop(Size size) {
     SDL_Rect desktop{};
@@ -25,7 +29,14 @@ SdlWindow::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannotOpen(SDL_GetError());
+
+    // Left to itself, SDL falls back on a window that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw cannotOpen("there is no display");
+    }
 }
 
 SdlWindow::VideoSystem::~VideoSystem() {
@@ -38,7 +49,7 @@ SdlWindow::SdlWindow(const std::string& title, Size size) : window_(nullptr, SDL
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(shown.width), static_cast<int>(shown.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) throw std::runtime_error(SDL_GetError());
+    if (!window_) throw cannotOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(handle(), kSmallestWidth, kSmallestHeight);
     renderer_ = std::make_unique<SdlRenderer>(handle());
 }
@@ -52,14 +63,5 @@ float SdlWindow::pixelDensity() const {
 Point SdlWindow::toWorld(Point inWindow) const { return renderer_->projection().toWorld(inWindow * pixelDensity()); }
 
 Point SdlWindow::toWindow(Point world) const { return renderer_->projection().toPixel(world) * (1 / pixelDensity()); }
-
-void SdlWindow::setIcon(const Bitmap& icon) {
-    if (icon.empty()) return;
-    std::vector<Colour> pixels = icon.straightPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface) SDL_SetWindowIcon(handle(), surface);
-    SDL_FreeSurface(surface);
-}
 
 }  // namespace engine

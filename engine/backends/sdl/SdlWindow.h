@@ -22,8 +22,6 @@ public:
     Point toWorld(Point inWindow) const;
     Point toWindow(Point world) const;
 
-    void setIcon(const Bitmap& icon);
-
 private:
     struct VideoSystem {
         VideoSystem();
