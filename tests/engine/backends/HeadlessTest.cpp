@@ -1,0 +1,123 @@
+#include "engine/backends/headless/Headless.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/backends/raster/Bitmap.h"
+#include "engine/core/Clock.h"
+#include "tests/engine/core/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kNothing{0, 0, 0, 0};
+
+class HeadlessTest : public ScratchFolderTest {
+protected:
+    std::shared_ptr<Texture> picture(int width, std::vector<Colour> pixels) {
+        Bitmap bitmap(width, static_cast<int>(pixels.size()) / width);
+        bitmap.pixels = std::move(pixels);
+        writePng(bitmap, path("picture.png"));
+        return load("picture.png");
+    }
+
+    std::shared_ptr<Texture> load(const char* name) { return backend.renderer().loadTexture(path(name)); }
+
+    void add(const Rect& area, Colour colour, DrawList::Batch batch = {}) {
+        batch.firstQuad = static_cast<int>(list.batches.size());
+        batch.quads = 1;
+        list.batches.push_back(batch);
+        for (const Point corner : {Point(0, 0), Point(1, 0), Point(0, 1), Point(1, 1)}) {
+            list.vertices.push_back({area.at(corner.x, corner.y), colour, {corner.x, 1 - corner.y}});
+        }
+    }
+
+    Bitmap shoot(Size area, float scale = 1) {
+        EXPECT_TRUE(backend.renderer().savePng(list, {{}, area}, area * scale, path("shot.png")));
+        return readPng(path("shot.png"));
+    }
+
+    Headless backend;
+    DrawList list;
+};
+
+TEST_F(HeadlessTest, RefusesBadPictures) {
+    EXPECT_EQ(picture(3, std::vector(6, kRed))->size(), Size(3, 2));
+    const std::string good = *files::read(path("picture.png"));
+    const std::string huge = std::string(good).replace(16, 2, "\x01\x01");
+    for (const std::string& bytes : {std::string(), std::string(200, 'x'), good.substr(0, good.size() - 1), huge}) {
+        files::write(path("bad.png"), bytes);
+        EXPECT_EQ(load("bad.png"), nullptr);
+    }
+    EXPECT_EQ(load("absent.png"), nullptr);
+    EXPECT_EQ(load(""), nullptr);
+    EXPECT_EQ(backend.renderer().textureBytes(), 0u);
+}
+
+TEST_F(HeadlessTest, APictureDamagedInsideIsReportedAndNotDrawn) {
+    picture(2, std::vector(4, kRed));
+    std::string bytes = *files::read(path("picture.png"));
+    files::write(path("rotten.png"), bytes.replace(bytes.find("IDAT") + 4, 4, "????"));
+    add({0, 0, 2, 2}, {}, {.texture = load("rotten.png")});
+    EXPECT_EQ(shoot({2, 2}).at(0, 0), kNothing);
+    EXPECT_THAT(logged(), HasSubstr("rotten.png"));
+}
+
+TEST_F(HeadlessTest, BlendsEachPixelOnceWithinTheClip) {
+    add({0, 0, 4, 4}, {0, 0, 200});
+    add({4, 0, -4, 4}, {255, 0, 0, 128});
+    add({0, 0, 4, 4}, {0, 90, 255}, {.blend = Blend::Additive, .clip = Rect(0, 0, 1, 1)});
+    const Bitmap shot = shoot({4, 4});
+    EXPECT_EQ(shot.at(0, 3), (Colour{128, 90, 255}));
+    EXPECT_EQ(std::ranges::count(shot.pixels, Colour{128, 0, 100}), 15);
+}
+
+TEST_F(HeadlessTest, FilteringLeavesNoDarkFringe) {
+    add({0, 0, 16, 1}, {});
+    add({0, 0, 16, 1}, {}, {.texture = picture(2, {{}, kNothing})});
+    EXPECT_THAT(shoot({16, 1}).pixels, testing::Each(Colour{}));
+}
+
+TEST_F(HeadlessTest, TextIsWholeAndEquallyCrispWhereverItStands) {
+    const auto ink = [&](Size box, Point at, float scale) {
+        list = {};
+        const auto text = backend.renderer().makeText("Ägypten", {.box = box});
+        add({at, text->size()}, {}, {.texture = text});
+        std::vector<int> alphas;
+        for (const Colour pixel : shoot({160, 60}, scale).pixels) {
+            if (pixel.a > 0) alphas.push_back(pixel.a);
+        }
+        return alphas;
+    };
+    for (const float scale : {1.f, 1.5f}) {
+        const std::vector<int> plain = ink({100, 23}, {20, 20}, scale);
+        EXPECT_THAT(plain, testing::Contains(255));
+        EXPECT_EQ(ink({100, 23}, {20.4, 20.5}, scale), plain);
+        EXPECT_EQ(ink({100, 16}, {20, 20}, scale), plain);
+    }
+}
+
+TEST_F(HeadlessTest, RecordsSoundsAndReportsMissingOnes) {
+    files::write(path("Theme.mp3"), "");
+    files::write(path("Fire.wav"), "");
+    audio().playMusic("Theme.mp3", true);
+    const EffectId fire = audio().playEffect(path("Fire.wav"), true);
+    EXPECT_EQ(audio().playEffect("Absent.wav"), 0u);
+    EXPECT_THAT(backend.audio().played(), ElementsAre("Theme.mp3", "Fire.wav"));
+    EXPECT_THAT(logged(), HasSubstr("Absent.wav"));
+
+    audio().stopEffect(fire);
+    EXPECT_TRUE(backend.audio().loopingEffects().empty());
+    audio().playMusic("Absent.mp3", true);
+    EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+TEST_F(HeadlessTest, TheClockMovesOnlyOnRequest) {
+    backend.advance(90);
+    EXPECT_EQ(wallClock(), Headless::kDefaultTime + 90);
+}
+
+}  // namespace
+}  // namespace engine
