@@ -31,7 +31,8 @@ constexpr Translations kTexts[] = {
      "Diese Seite öffnet sich in deinem Browser.", "Эта страница откроется в вашем браузере."},
     {"Open", "打开", "開啟", "Öffnen", "Открыть"},
     {"No browser could be started.\nThe address is on your clipboard.", "无法启动浏览器。\n网址已复制到剪贴板。",
-     "無法啟動瀏覽器。\n網址已複製到剪貼簿。", "Kein Browser ließ sich starten.\nDie Adresse liegt in der Zwischenablage.",
+     "無法啟動瀏覽器。\n網址已複製到剪貼簿。",
+     "Kein Browser ließ sich starten.\nDie Adresse liegt in der Zwischenablage.",
      "Не удалось запустить браузер.\nАдрес скопирован в буфер обмена."},
 };
 static_assert(std::size(kTexts) == static_cast<std::size_t>(HostText::NoBrowser) + 1);

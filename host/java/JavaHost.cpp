@@ -33,7 +33,7 @@ jvalue argument(const std::string& text) { return {.l = jni::toJava(text)}; }
 /// The Java signature follows from the function's own: "(Ljava/lang/String;I)Z" for bool(Text, int).
 template <class Result, class... Args>
 std::optional<JavaMethod> findFor(const std::function<Result(Args...)>&, const Receiver& receiver, const char* name) {
-    return JavaMethod::find(receiver, name, (std::string("(") + ... + kTypeCode<Args>) + ")" + kTypeCode<Result>);
+    return JavaMethod::find(receiver, name, (std::string("(") + ... + kTypeCode<Args>)+")" + kTypeCode<Result>);
 }
 
 template <class Result, class... Args>

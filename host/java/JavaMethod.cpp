@@ -42,7 +42,8 @@ jvalue JavaMethod::call(const jvalue* arguments) const {
 
 jobject JavaMethod::object() const {
     JNIEnv& env = jni::environment();
-    jobject receiver = kind_ == Kind::NewObject ? env.AllocObject(class_) : env.CallStaticObjectMethod(class_, provider_);
+    jobject receiver =
+        kind_ == Kind::NewObject ? env.AllocObject(class_) : env.CallStaticObjectMethod(class_, provider_);
     if (jni::clearException(name_) || !receiver || !env.IsInstanceOf(receiver, class_)) return nullptr;
     return receiver;
 }

@@ -38,9 +38,17 @@ Colour rimmed(float distance) {
 void writeContent() {
     writeDisc("disc.png", 60, rimmed);
     writeDisc("spark.png", 32, [](float distance) { return Colour{255, 255, 255, alpha(1 - distance)}; });
-    const Json fire = Json::object({{"texture", "spark.png"}, {"additive", true}, {"duration", -1}, {"count", 120},
-                                    {"life", 1.2}, {"angle", 90}, {"angleVariance", 25}, {"speed", 130},
-                                    {"startSize", 44}, {"endSize", 10}, {"startColour", "255,110,30,200"},
+    const Json fire = Json::object({{"texture", "spark.png"},
+                                    {"additive", true},
+                                    {"duration", -1},
+                                    {"count", 120},
+                                    {"life", 1.2},
+                                    {"angle", 90},
+                                    {"angleVariance", 25},
+                                    {"speed", 130},
+                                    {"startSize", 44},
+                                    {"endSize", 10},
+                                    {"startColour", "255,110,30,200"},
                                     {"endColour", "200,30,10,0"}});
     files::write(files::fullPath("fire.plist"), writePropertyList(fire));
 }
@@ -49,22 +57,23 @@ void addLabels(Scene& scene) {
     float y = 640;
     for (const char* font : {"Arial", "Arial-BoldMT", "微软雅黑"}) {
         for (const float size : {14.f, 26.f}) {
-            const auto label = make<Label>("Brakenhold Größe · Карточная битва · 卡牌对战 戰鬥 ￥1,250", TextStyle{font, size});
-            scene.add(label).anchor(0, 1).at(20, y -= size + 6);
+            const auto label =
+                make<Label>("Brakenhold Größe · Карточная битва · 卡牌对战 戰鬥 ￥1,250", TextStyle{font, size});
+            scene.add(label).anchor(0, 0).at(20, y -= size + 10);
         }
     }
 
     const char* const story = "The gate opens at dusk. Ворота открыты. 黄昏时分，城门打开了。";
     const std::pair<const char*, TextStyle> boxes[] = {
-        {story, {.box = {200, 130}, .align = Align::Left}},
-        {story, {.box = {200, 130}, .verticalAlign = VerticalAlign::Centre}},
-        {story, {.box = {200, 130}, .align = Align::Right, .verticalAlign = VerticalAlign::Bottom}},
+        {story, {.box = {200, 132}, .align = Align::Left}},
+        {story, {.box = {200, 132}, .verticalAlign = VerticalAlign::Centre}},
+        {story, {.box = {200, 132}, .align = Align::Right, .verticalAlign = VerticalAlign::Bottom}},
         {story, {.box = {200, 44}}},
         {"Ägypten jagt", {.box = {200, 16}}},
     };
     float x = -200;
     for (const auto& [text, style] : boxes) {
-        scene.add(make<ColourLayer>(kBox, style.box)).at(x += 220, 310)->add(make<Label>(text, style)).centred();
+        scene.add(make<ColourLayer>(kBox, style.box)).at(x += 220, 312)->add(make<Label>(text, style)).centred();
     }
 }
 
@@ -74,8 +83,8 @@ void addTable(Scene& scene) {
         cell.add(make<Sprite>("disc.png")).at(36, 32);
         cell.add(make<Label>(format("Row {}", index), TextStyle{.size = 34})).at(150, 32).colour(kGold);
     };
-    const auto table = make<TableView>(Size(240, 240), TableView::Source{{240, 70}, [] { return 9; }, fill});
-    scene.add(table).at(20, 30)->setOffset(table->offset() + Point(0, 38));
+    const auto table = make<TableView>(Size(240, 240), TableView::Source{{240, 72}, [] { return 9; }, fill});
+    scene.add(table).at(20, 32)->setOffset(table->offset() + Point(0, 40));
 }
 
 Placed<NineSlice> addPanel(Scene& scene, Size size, const char* caption) {

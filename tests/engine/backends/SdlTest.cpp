@@ -84,7 +84,8 @@ TEST_F(SdlDrawing, AResizedWindowKeepsThePicturesShape) {
 class SdlSound : public ScratchFolderTest {
 protected:
     SdlSound() {
-        const std::string header = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\0\x10\0\0"s;
+        const std::string header =
+            "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\0\x10\0\0"s;
         files::write(path("good.wav"), header + std::string(0x1000, '\0'));
         files::write(path("bad.wav"), std::string(5000, 'x'));
     }
