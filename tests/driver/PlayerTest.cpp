@@ -54,13 +54,15 @@ TEST_F(Driver, PicksTheTopmostMatchOrTheOneAskedFor) {
 
 TEST_F(Driver, ATapGoesToWhateverCoversTheThing) {
     int taps = 0;
-    addMenu(scene()).add(make<MenuItem>(label("go", 20), nullptr, nullptr, [&] { ++taps; })).at(100, 100);
+    const Weak<MenuItem> item =
+        addMenu(scene()).add(make<MenuItem>(label("go", 20), nullptr, nullptr, [&] { ++taps; })).at(100, 100);
     GeneralMethod::showNotice("wait");
     player.tapLabel("go");
     EXPECT_EQ(taps, 0);
     player.tapText("L_define");
     player.tapLabel("go");
-    EXPECT_EQ(taps, 1);
+    player.tap(item);
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(Driver, ScrollsAListBothWaysAndTypes) {

@@ -141,7 +141,7 @@ public:
     template <class T>
     T& until(double limit = kPatience) {
         until(the<T>(), limit);
-        return *find<T>();
+        return dynamic_cast<T&>(the<T>().node());
     }
     /// While held, replies are not delivered, so that a test can look at what shows meanwhile.
     void holdReplies();

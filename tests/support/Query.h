@@ -69,6 +69,8 @@ public:
     Spot(const Query& query) : point_(query.centre()) {}
     Spot(const engine::Node& node);
     Spot(const engine::Node* node);
+    template <template <class> class Pointer, std::derived_from<engine::Node> T>
+    Spot(const Pointer<T>& node) : Spot(node.get()) {}
 
     engine::Point point() const { return point_; }
 
