@@ -27,6 +27,11 @@ std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* dest
     return count;
 }
 
+/// When a kept connection dies without an answer, libcurl sends the request again. The server may have acted on it.
+int sendOnlyOnce(void* sent, char*, char*, int, int) {
+    return std::exchange(*static_cast<bool*>(sent), true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
 void configure(CURL* transfer, const HttpMessage& message, std::string& body) {
     curl_easy_setopt(transfer, CURLOPT_URL, message.url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -78,6 +83,11 @@ HttpResult HttpTransport::perform(const HttpMessage& message) {
     if (!transfer || !connections_) return {.error = "Out of memory"};
     HttpResult result;
     configure(transfer.get(), message, result.body);
+    bool sent = false;
+    if (message.method == HttpMessage::Method::Post) {
+        curl_easy_setopt(transfer.get(), CURLOPT_PREREQFUNCTION, sendOnlyOnce);
+        curl_easy_setopt(transfer.get(), CURLOPT_PREREQDATA, &sent);
+    }
     curl_multi_add_handle(connections_, transfer.get());
     result.error = run(transfer.get());
     curl_multi_remove_handle(connections_, transfer.get());

@@ -49,6 +49,19 @@ TEST_F(RealmLink, TheSessionCookieOpensTheCounters) {
     EXPECT_THAT(logged(), Not(HasSubstr(hero().sessionKey)));
 }
 
+TEST_F(RealmLink, ARequestIsNeverRepeatedBehindThePlayersBack) {
+    const auto refresh = [] { return ask(endpoint::kDayAwardNum, GenenalUpdate::getRequestData_DeviceID()); };
+    realm.loseNextReply("day_award_num.php");
+    EXPECT_TRUE(isEmptyValue(refresh()));
+    EXPECT_EQ(realm.requestCount("day_award_num.php"), 1);
+
+    // A kept connection that died while idle is no failure.
+    EXPECT_FALSE(isEmptyValue(refresh()));
+    realm.stop();
+    realm.start();
+    EXPECT_FALSE(isEmptyValue(refresh()));
+}
+
 TEST_F(RealmLink, TheChatSurvivesARestart) {
     chat.linkSockt();
     ASSERT_TRUE(chat.waitUntilSettled());
