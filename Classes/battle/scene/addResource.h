@@ -1,4 +1,4 @@
-// Loads the skills' sprite sheets, a few at a time, before a battle starts.
+// Loads the skills' sprite sheets, one at a time, before a battle starts. Starters use it through BattleGate.
 #pragma once
 
 #include "Classes/foundation/Engine.h"
@@ -16,21 +16,21 @@ public:
 class addResource : public Layer {
 public:
     static Ptr<addResource> create() { return make<addResource>(); }
+    /// Loads the list's first sheets in one go.
+    static void loadAtOnce(int count);
 
-    void initUI(addResourceDeletage* owner) {
-        owner_ = weakOwner(owner);
-        scheduleOnce(&addResource::finish, 0.45f);
-    }  // TODO
+    void initUI(addResourceDeletage* owner);
+    /// Whether the owner has been told.
     bool getEnd() const { return ended_; }
 
 private:
-    Weak<addResourceDeletage> owner_;
-    bool ended_ = false;
+    void StartLoading();
+    void update();
 
-    void finish() {
-        ended_ = true;
-        if (owner_) owner_->removeAdd();
-    }
+    Weak<addResourceDeletage> owner_;
+    Json sheets_;
+    int loaded_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace game
