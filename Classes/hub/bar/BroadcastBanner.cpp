@@ -22,7 +22,7 @@ void BroadcastBanner::poll() {
     if (next == broadcasts.end()) return;
 
     chat.setSystemBodyTrue(static_cast<int>(next - broadcasts.begin()));
-    if (const auto segments = Json::parse(next->content)) show(*segments);
+    if (const auto segments = Json::parse(next->content); segments && segments->isObject()) show(*segments);
 }
 
 void BroadcastBanner::show(const Json& segments) {
