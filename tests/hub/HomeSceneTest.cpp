@@ -16,6 +16,7 @@ protected:
         player.wait(0.5);
     }
     void openTower() {
+        player.wait(1.5);  // The first award counts also carry the reset flag.
         realm.answerNext(kTowerInfo, R"({"result":"2","finish":[],"maxfloor":"4","isreset":"1","total":"3",
                                          "price":"50","win":"2","info":[]})");
         tapRow("map-02");

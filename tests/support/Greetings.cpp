@@ -1,12 +1,16 @@
 #include "tests/support/Greetings.h"
 
+#include "Classes/foundation/net/ServerList.h"
+#include "Classes/hub/home/MainScene.h"
 #include "tests/support/Player.h"
 
 namespace support {
 
 void closeGreetings(Player& player) {
-    const Query close = player.picture("main-HUO-closeBN.png");
-    if (player.sees(close)) player.tap(close);
+    game::ServerList::share().showActivity = false;
+    if (auto* home = game::MainScene::shareMainScene()) home->RemoveVipAcvityLayerDeletage();
+    // The bars slide in.
+    player.wait(0.35);
 }
 
 }  // namespace support
