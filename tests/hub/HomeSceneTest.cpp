@@ -92,12 +92,9 @@ TEST_F(HomeSceneTest, WhatIsOpenedFromTheMapLeadsBackToIt) {
     startAtHome();
     openMap();
     const std::pair<const char*, std::function<void()>> trips[] = {
-        {"ShopLayer", [&] { tapRow("buycards-16"); }},
-        {"EquipmentMenuLayer", [&] { tapRow("equip-01"); }},
-        {"CardMenuLayer", [&] { tapRow("cards-03"); }},
-        {"UserInfo_Layer", [&] { player.tapPicture("headbg.png"); }},
-        {"NewAwardLayer", [&] { home().GoAcvivty(); }},
-        {"EditMyCard", [&] { home().GoCardEide(); }},
+        {"ShopLayer", [&] { tapRow("buycards-16"); }},  {"EquipmentMenuLayer", [&] { tapRow("equip-01"); }},
+        {"CardMenuLayer", [&] { tapRow("cards-03"); }}, {"UserInfo_Layer", [&] { player.tapPicture("headbg.png"); }},
+        {"NewAwardLayer", [&] { home().GoAcvivty(); }}, {"EditMyCard", [&] { home().GoCardEide(); }},
     };
     for (const auto& [screen, open] : trips) {
         SCOPED_TRACE(screen);

@@ -94,7 +94,8 @@ TEST_F(HomeScreenTest, TheServerAndTheProfileChooseTheOffers) {
         const char* used;
         bool giftButton;
     };
-    for (const Case& c : {Case{false, 1, "", false}, {true, 1, "a", true}, {true, 0, "", true}, {true, 0, "a", false}}) {
+    for (const Case& c :
+         {Case{false, 1, "", false}, {true, 1, "a", true}, {true, 0, "", true}, {true, 0, "a", false}}) {
         ServerList::share().code = c.code;
         ServerList::share().showActivity = !c.code;
         hero().giftState = c.gift;
