@@ -1,4 +1,4 @@
-// The popup that shows a card's face and information side, or the summary of one side of a battle.
+// The modal pop-up that shows a card large, or a player's totals in a battle. Any tap closes it.
 #pragma once
 
 #include "Classes/foundation/ui/Screen.h"
@@ -18,16 +18,29 @@ public:
 
 class CardInfo : public Screen {
 public:
-    static Ptr<CardInfo> create() { return make<CardInfo>(); }
+    static constexpr int kPriority = -134;
 
-    void initWithCard(Card* /*card*/, CardInfoDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
-    void initEq(SummarySide /*side*/, CardInfoDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
+    static Ptr<CardInfo> create() { return make<CardInfo>(); }
+    /// For screens with nothing to do when it closes: the popup is added to `screen` and removes itself.
+    static void open(Node& screen, Card& card, int z = 20);
+
+    CardInfo();
+
+    void initWithCard(Card* card, CardInfoDelegate* owner);
+    void initEq(SummarySide side, CardInfoDelegate* owner);
+    void removeCardInfo();
+
+    bool touchBegan(const Touch&) override { return true; }
+    void touchEnded(const Touch& touch) override;
 
     /// Set before initWithCard: the popup saves its picture for the share panel.
     bool wantSnapshot = false;
 
 private:
+    void saveSnapshot();
+
     Weak<CardInfoDelegate> owner_;
+    bool removesItself_ = false;
 };
 
 }  // namespace game
