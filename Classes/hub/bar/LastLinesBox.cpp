@@ -31,6 +31,17 @@ std::string vipTag(const ChatBody& line) {
     return open && line.vip != "0" ? " [VIP " + line.vip + "]  " : "";
 }
 
+/// A long message would wrap into the other line.
+Ptr<Label> shortened(Ptr<Label> words, float width) {
+    std::u32string kept = decodeUtf8(words->text());
+    while (words->width() > width && !kept.empty()) {
+        const auto fitting = static_cast<std::size_t>(static_cast<float>(kept.size()) * width / words->width());
+        kept.resize(std::min(fitting, kept.size() - 1));
+        words->setText(encodeUtf8(kept) + "…");
+    }
+    return words;
+}
+
 void drawLine(Node& box, const ChatBody& line, float y) {
     const ChannelLook look = lookOf(line.channel);
     const float margin = box.width() * 0.02f;
@@ -45,7 +56,8 @@ void drawLine(Node& box, const ChatBody& line, float y) {
     append(line.suffix, look.colour, margin);
 
     const Size room{std::max(box.width() * 0.988f - used, 1.f), kLineHeight};
-    box.add(boxed(label(line.content, kFontSize, look.colour), room, Align::Left, VerticalAlign::Centre))
+    const auto content = shortened(label(line.content, kFontSize, look.colour), room.width - margin);
+    box.add(boxed(content, room, Align::Left, VerticalAlign::Centre))
         .anchor(0, 1)
         .at(used + margin, y + kLineHeight * 0.85f);
 }
