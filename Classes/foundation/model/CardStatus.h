@@ -86,7 +86,6 @@ enum class Status : std::uint8_t {
     Venom,
     VenomSplash,
     Paralysis,
-    ThunderParalysis,
     Shock,
     WingClip,
 };

@@ -1,0 +1,85 @@
+// The state of one battle, and the few changes from which every rule is made.
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "Classes/battle/rules/Effect.h"
+#include "Classes/battle/rules/Side.h"
+#include "engine/core/Random.h"
+
+namespace game {
+
+/// Truncates toward zero and saturates: some attacks grow without limit.
+constexpr int whole(double value) {
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
+constexpr int sum(int value, int change) { return whole(static_cast<double>(value) + change); }
+
+/// A product formed in single precision. Which precision a rule uses decides its last digit.
+constexpr double timesFloat(int value, float factor) { return static_cast<float>(value) * factor; }
+
+struct BattleOptions {
+    bool normalOrder = true;  ///< The player moves first.
+    bool worldBoss = false;
+};
+
+class Battle {
+public:
+    Battle(BattleOptions options, Random& random)
+        : normalOrder(options.normalOrder && !options.worldBoss),
+          worldBoss(options.worldBoss),
+          actingSide(normalOrder ? SideId::Player : SideId::Opponent),
+          random_(random) {}
+
+    Side& side(SideId id) { return id == SideId::Player ? player : opponent; }
+    const Side& side(SideId id) const { return id == SideId::Player ? player : opponent; }
+
+    Side player;
+    Side opponent;
+    const bool normalOrder;
+    const bool worldBoss;
+    SideId actingSide;
+    int round = 1;
+    bool manual = true;
+    bool quick = false;
+    bool quickRequested = false;
+    bool outOfRounds = false;  ///< Undecided for too long, which counts against the player.
+    bool over = false;
+    bool lifeChanged = false;     ///< Of any card or hero, in this round.
+    std::vector<Effect> effects;  ///< Of the running action.
+
+    /// From 0 to `count` - 1.
+    int draw(int count) { return random_.between(0, count - 1); }
+    /// One of 0.01, 0.02 ... 1.00.
+    float normalProbability() { return static_cast<float>(draw(100) + 1) / 100; }
+
+    // Each returns its record, which can be filled in until the next one is added.
+    Effect& show(EffectCode code, Card* target, ParticleType particle = ParticleType::None);
+    Effect& showMove(EffectCode code, Card& actor, Card* target = nullptr, ParticleType particle = ParticleType::None);
+    /// The hit effect of an attack kind from 1 to 4; other kinds have none.
+    void showHit(int attackKind, Card& target, ParticleType particle = ParticleType::None);
+    Effect& showNumber(EffectCode code, Card& card, int from, int change);
+    void playSound(const char* file);
+    void removeIcon(Card& card, StatusIcon icon);
+
+    // These show a number and store the value, never below 0. Some rules round the shown change their own way.
+    Effect& changeLife(Card& card, int change) { return setLife(card, sum(card.hp, change), change); }
+    Effect& setLife(Card& card, int life, int shownChange);
+    void changeAttack(Card& card, int change) { setAttack(card, sum(card.atk, change), change); }
+    void setAttack(Card& card, int attack, int shownChange);
+    void changeHeroLife(SideId id, int change);
+
+    // These show nothing.
+    void storeLife(Card& card, int life);
+    /// Also writes the life into the profile or the opponent record.
+    void storeHeroLife(SideId id, int life);
+
+private:
+    Random& random_;
+};
+
+}  // namespace game

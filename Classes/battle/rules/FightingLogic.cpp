@@ -1,0 +1,162 @@
+#include "Classes/battle/rules/FightingLogic.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "Classes/foundation/model/Enemy.h"
+#include "Classes/foundation/model/Hero.h"
+#include "engine/core/Settings.h"
+
+namespace game::FightingLogic {
+namespace {
+
+constexpr int kLevelsPerBudgetPoint = 3;
+constexpr int kBaseBudget = 5;
+constexpr int kBudgetCap = 20;
+constexpr int kFirstOpponentCardId = 10000;
+constexpr int kLargestChoice = 4;
+
+/// What the world boss's two paid inspirations add to the player's cards.
+float initCardProbaility(const Battle& battle) {
+    constexpr float kBonuses[] = {0, 0.1f, 0.2f};
+    return battle.worldBoss ? kBonuses[settings().getBool("gems_boss") + settings().getBool("gold_boss")] : 0;
+}
+
+CardList initMyCards(float bonus) {
+    const auto inspired = [bonus](int value) { return whole(static_cast<float>(value) + static_cast<float>(value) * bonus); };
+    CardList cards;
+    cards.reserve(hero().deck.size());
+    for (const Card* original : hero().deck) {
+        if (original->re) continue;
+        Card& copy = *cards.emplace_back(make<Card>());
+        copy.copyCard(*original);
+        copy.setStats(inspired(original->orgLife), inspired(original->orgAttack));
+    }
+    return cards;
+}
+
+CardList initEnemyCards() {
+    for (int id = kFirstOpponentCardId; Card* card : enemy().deck) {
+        card->inGraveyard = false;
+        card->id = std::to_string(id++);
+    }
+    return enemy().deck;
+}
+
+void deal(Battle& battle, SideId id, CardList cards) {
+    Side& side = battle.side(id);
+    side.budget = battle.worldBoss ? kWorldBossBudget : budgetAfter(side.level, 0);
+    side.deck = std::move(cards);
+    for (auto rest = side.deck.begin(); rest != side.deck.end(); ++rest) {
+        const int position = battle.draw(static_cast<int>(side.deck.end() - rest));
+        if (id == SideId::Opponent) log("{}----", position);
+        std::rotate(rest, rest + position, rest + position + 1);
+    }
+    side.hand.reserve(kRowSize);
+    side.field.reserve(kRowSize);
+    side.graveyard.reserve(side.deck.size());
+    while (drawCard(side)) {
+    }
+}
+
+/// The dearest affordable set of `size` hand cards, the first of equals.
+ShortList<Card*> bestSet(const Side& side, const ShortList<int>& costs, int size) {
+    // With the first card as the highest bit, counting down visits the sets in hand order.
+    const auto holds = [&](unsigned set, int index) { return (set >> (costs.size() - 1 - index) & 1) != 0; };
+    unsigned best = 0;
+    int bestTotal = 0;
+    for (unsigned set = (1u << costs.size()) - 1; set > 0; --set) {
+        if (std::popcount(set) != size) continue;
+        int total = 0;
+        for (int index = 0; index < costs.size(); ++index) total += holds(set, index) ? costs[index] : 0;
+        if (total > side.budget || total <= bestTotal) continue;
+        best = set;
+        bestTotal = total;
+    }
+    ShortList<Card*> cards;
+    for (int index = 0; index < costs.size(); ++index) {
+        if (holds(best, index)) cards.push_back(side.hand[index]);
+    }
+    return cards;
+}
+
+Card* bestSingle(const Side& side, const ShortList<int>& costs) {
+    Card* best = nullptr;
+    int bestCost = 0;
+    int bestAttack = 0;  // Carries over from cheaper cards.
+    for (int index = 0; index < costs.size(); ++index) {
+        Card* card = side.hand[index];
+        if (costs[index] <= side.budget && costs[index] > bestCost) {
+            best = card;
+            bestCost = costs[index];
+        }
+        if (costs[index] == bestCost && card->atk > bestAttack) {
+            best = card;
+            bestAttack = card->atk;
+        }
+    }
+    return best;
+}
+
+bool isBeaten(const Side& side) {
+    return side.life == 0 || (!side.deck.empty() && std::ranges::none_of(side.deck, &Card::isAlive));
+}
+
+}  // namespace
+
+void InitData(Battle& battle) {
+    battle.player = {.level = hero().level, .life = hero().life, .maxLife = hero().maxLife};
+    battle.opponent = {.level = enemy().level, .life = enemy().life, .maxLife = enemy().maxLife};
+    deal(battle, SideId::Player, initMyCards(initCardProbaility(battle)));
+    deal(battle, SideId::Opponent, initEnemyCards());
+}
+
+int budgetAfter(int level, int rounds) {
+    return level / kLevelsPerBudgetPoint + std::min(kBaseBudget + rounds, kBudgetCap);
+}
+
+Card* drawCard(Side& side) {
+    if (side.handIsFull() || side.drawn >= std::ssize(side.deck)) return nullptr;
+    return side.hand.emplace_back(side.deck[side.drawn++]);
+}
+
+ShortList<Card*> FightingAI(const Side& side) {
+    ShortList<int> costs;
+    int affordable = 0;
+    for (const Card* card : side.hand) {
+        const int cost = card->getCost(true);
+        costs.push_back(cost);
+        affordable += cost <= side.budget;
+    }
+    ShortList<Card*> choice;
+    for (int size = std::min(affordable, kLargestChoice); size >= 2; --size) {
+        choice = bestSet(side, costs, size);
+        if (!choice.empty()) return choice;
+    }
+    if (Card* card = bestSingle(side, costs)) choice.push_back(card);
+    return choice;
+}
+
+bool isAddMyCardFighting(const Side& side) {
+    return std::ranges::any_of(side.hand, [&](const Card* card) { return side.canAfford(*card); });
+}
+
+bool getMyAllCardDeth(const Battle& battle) { return battle.outOfRounds || isBeaten(battle.player); }
+
+bool getEnemyAllCardDeth(const Battle& battle) { return isBeaten(battle.opponent); }
+
+void RemoveDeathAtkCard(Battle& battle) {
+    for (Side* side : {&battle.player, &battle.opponent}) {
+        std::erase_if(side->field, [](const Card* card) { return !card->isAlive(); });
+    }
+}
+
+void RefreshCardAtk(Battle& battle) {
+    for (const Side* side : {&battle.player, &battle.opponent}) {
+        for (Card* card : side->field) card->ready = true;
+    }
+}
+
+void MyCardsDataOrg() { hero().setLife(hero().maxLife); }
+
+}  // namespace game::FightingLogic

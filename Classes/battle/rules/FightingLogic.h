@@ -1,0 +1,33 @@
+// The deck model: dealing, drawing, choosing the cards to play, and who is beaten.
+#pragma once
+
+#include "Classes/battle/rules/Battle.h"
+
+namespace game::FightingLogic {
+
+inline constexpr int kWorldBossBudget = 1000;
+
+/// Sets up both sides from the profile and the opponent record: lives, budgets, shuffled decks and opening hands.
+/// The player fights with copies, the opponent with the record's own cards.
+void InitData(Battle& battle);
+/// The budget of a hero's level once so many rounds have ended.
+int budgetAfter(int level, int rounds);
+/// Moves the next deck card into the hand. Null when the hand is full or the deck used up.
+Card* drawCard(Side& side);
+
+/// The hand cards that use the side's budget best: as many as possible, up to four, then as dear as possible.
+ShortList<Card*> FightingAI(const Side& side);
+/// Whether any hand card is affordable.
+bool isAddMyCardFighting(const Side& side);
+
+/// Beaten: out of life or of living cards; the player also when the battle ran out of rounds.
+bool getMyAllCardDeth(const Battle& battle);
+bool getEnemyAllCardDeth(const Battle& battle);
+
+void RemoveDeathAtkCard(Battle& battle);
+/// Wakes every field card.
+void RefreshCardAtk(Battle& battle);
+/// Gives the player's profile its full life back.
+void MyCardsDataOrg();
+
+}  // namespace game::FightingLogic

@@ -1,0 +1,149 @@
+// The normal attack, and the order in which the passive abilities answer it.
+#include "Classes/battle/rules/SkillData.h"
+
+namespace game {
+
+void SkillData::normalAttack() {
+    if (Card* target = livingFacing()) {
+        normalAttackCard(*target);
+    } else {
+        normalAttackHero();
+    }
+}
+
+void SkillData::normalAttackCard(Card& target) {
+    if (isProtected(target)) return;
+    if (target.has(StatusList::PhysicalImmunity)) return log("不受物理伤害");
+
+    int damage = checkBeforeAttackSkill(target, getCardReallyHurt(caster, 1, target));
+    battle.showMove(EffectCode::Lunge, caster);
+    battle.showHit(caster.type, target, ParticleType::Spurting);
+    if (rules.dodge(target)) {
+        log("闪躲");
+        battle.show(EffectCode::Miss, &target);
+        return rules.removeAddAttack(caster);
+    }
+    damage = checkDuringAttackSkill(target, damage);
+    if (rules.expel(damage, caster, target)) return expelStrike();
+
+    int newLife = std::max(target.hp - damage, 0);
+    const bool shielded = rules.divineShield(newLife, target);
+    if (shielded) {
+        battle.show(EffectCode::DivineShield, &target);
+        newLife = 1;
+        damage = 0;
+    }
+    // The number comes first on screen, but the reactions still see the life from before the hit.
+    const std::size_t number = battle.effects.size();
+    battle.showNumber(EffectCode::LifeNumber, target, target.hp, -damage);
+    const bool revived = checkAfterAttackSkill(target, newLife, damage);
+    if (!shielded && !revived) battle.storeLife(target, newLife);
+    battle.effects[number].complete(target);
+    if (rules.violent(caster, target)) log("普通攻击 嗜血狂暴");
+}
+
+void SkillData::normalAttackHero() {
+    int damage = rules.revenge(caster.atk, caster, static_cast<int>(own.graveyard.size()));
+    damage = rules.fightToWinOrDie(damage, caster);
+    battle.showMove(EffectCode::Lunge, caster);
+    if (!rules.guard(oppositeCards, damage, caster)) battle.changeHeroLife(otherSide(battle.actingSide), -damage);
+    rules.removeAddAttack(caster);
+}
+
+int SkillData::checkBeforeAttackSkill(const Card& target, int damage) {
+    damage = rules.haemophilus(damage, caster);
+    damage = rules.beicihilus(damage, caster);
+    damage = rules.revenge(damage, caster, static_cast<int>(own.graveyard.size()));
+    damage = rules.fightToWinOrDie(damage, caster);
+    return rules.raceSlayers(damage, caster, target);
+}
+
+int SkillData::checkDuringAttackSkill(Card& target, int damage) {
+    if (rules.puncture(caster)) punctureSkill(damage);
+    damage = rules.raceDefences(damage, caster, target);
+    damage = rules.physical_Resistance(damage, target);
+    return rules.block(damage, target);
+}
+
+bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
+    const bool revived = revive(newLife, target);
+    if (revived) newLife = 1;
+
+    if (rules.struggling_To_Hit(damage, newLife, caster, target)) battle.show(EffectCode::Puncture, &caster);
+    if (rules.vampire(caster)) vampireSkill(damage);
+    if (rules.blew(damage, target)) explodeSkill(caster, target);
+    if (rules.combatReply(newLife, caster)) combatReplySkill();
+    rules.booldTouch(damage, newLife, caster, actingIndex);
+    if (rules.backhand(target)) strikeBackSkill(target);
+    if (rules.spiked(damage, target)) spikedSkill(damage, target);
+
+    if (rules.ignite(caster, target)) {
+        battle.show(EffectCode::MagicHit, &target, ParticleType::Negative1).icon = StatusIcon::Burn;
+    }
+    if (const auto chill = rules.cold(caster, target); chill != SkillDataAlone::Chill::None) {
+        coldSkill(target, chill == SkillDataAlone::Chill::New);
+    }
+    if (rules.paralysis(caster, target)) {
+        battle.show(EffectCode::MagicHit, &target, ParticleType::Negative1).icon = StatusIcon::Paralysis;
+    }
+    rules.lethal(caster, target);
+    if (rules.shock(caster, target)) battle.show(EffectCode::Shock, &target);
+
+    rules.stealth(newLife, target);
+    rules.fanaticism(target, newLife);
+    rules.devilAbosrb(caster, target);
+    rules.removeAddAttack(caster);
+    checkAtkCardSkill(target);
+    return revived;
+}
+
+void SkillData::checkAtkCardSkill(Card& target) {
+    revive(caster.hp, caster);
+    if (rules.divineShield(caster.hp, caster)) {
+        battle.show(EffectCode::DivineShield, &caster);
+        battle.changeLife(caster, 0);
+    }
+    if (!caster.isAlive() && caster.spend(Marker::Explosion)) explodeSkill(target, caster);
+}
+
+void SkillData::expelStrike() {
+    rules.removeAddAttack(caster);
+    std::erase_if(battle.effects, [](const Effect& effect) { return !effect.isCue(); });
+    battle.showMove(EffectCode::ExpelStrike, caster);
+    report.expels = true;
+}
+
+void SkillData::strikeBackSkill(Card& target) {
+    const int damage = getCardReallyHurt(target, 0.3f, caster);
+    battle.showHit(target.type, caster);
+    battle.changeLife(caster, -damage);
+}
+
+void SkillData::spikedSkill(int damage, Card& target) {
+    battle.show(EffectCode::Spikes, &target);
+    battle.changeLife(caster, -whole(damage * 0.25));
+}
+
+void SkillData::coldSkill(Card& target, bool isNew) {
+    if (!isNew) {
+        battle.show(EffectCode::MagicHit, &target, ParticleType::Negative1);
+        return;
+    }
+    battle.show(EffectCode::MagicHit, &target, ParticleType::Negative2).icon = StatusIcon::Cold;
+    battle.setAttack(target, whole(target.atk * 0.8 + 0.5), whole(whole(target.atk * -0.2) + 0.5));
+}
+
+void SkillData::vampireSkill(int damage) {
+    const int cap = sum(caster.orgLife, caster.extraLife);
+    log("reallyLife-------{}", cap);
+    battle.show(EffectCode::Vampire, &caster);
+    healUpTo(caster, whole(damage * 0.2), cap);
+}
+
+void SkillData::punctureSkill(int damage) {
+    const SideId defender = otherSide(battle.actingSide);
+    battle.storeHeroLife(defender, whole(battle.side(defender).life - damage * 0.35));
+    battle.show(EffectCode::Puncture, &caster);
+}
+
+}  // namespace game

@@ -1,0 +1,353 @@
+#include "Classes/battle/rules/RoundMachine.h"
+
+#include <algorithm>
+
+#include "Classes/battle/rules/FightingLogic.h"
+#include "Classes/battle/rules/StatusAgeing.h"
+
+namespace game {
+namespace {
+
+constexpr SideId kBothSides[] = {SideId::Player, SideId::Opponent};
+
+}  // namespace
+
+void Continuation::operator()() const {
+    if (machine_) machine_->resume(ticket_);
+}
+
+// The loop
+
+void RoundMachine::go(Step step) {
+    next_ = step;
+    run();
+}
+
+void RoundMachine::run() {
+    if (running_) return;
+    running_ = true;
+    while (!suspended_ && next_ >= Step::Play) perform(next_);
+    running_ = false;
+}
+
+void RoundMachine::perform(Step step) {
+    switch (step) {
+        case Step::Play: return playNextCard();
+        case Step::EntrySkill: return SkillRound();
+        case Step::EndTest: return isCardFight();
+        case Step::AttackItem: return attackRound();
+        case Step::ShowEffects: return showEffects(Step::ContinueAction);
+        case Step::ContinueAction: return continueAction();
+        case Step::SendBack: return quzhu();
+        case Step::FinishRefresh:
+            isCardLife();
+            ++attackerIndex_;
+            return go(Step::EndTest);
+        case Step::Opening:
+        case Step::AwaitPlayer:
+        case Step::Over: break;
+    }
+}
+
+Continuation RoundMachine::suspend(Step then) {
+    next_ = then;
+    suspended_ = true;
+    return {*this, ++ticket_};
+}
+
+void RoundMachine::resume(unsigned ticket) {
+    if (!suspended_ || ticket != ticket_) return;
+    suspended_ = false;
+    run();
+}
+
+// Commands
+
+void RoundMachine::start() {
+    if (next_ != Step::Opening) return;
+    if (battle_.normalOrder && battle_.manual && !battle_.quickRequested) return go(Step::AwaitPlayer);
+    if (battle_.quickRequested) setQuick();
+    Fighting(battle_.actingSide);
+}
+
+bool RoundMachine::canPlay(const Card& card) const {
+    const Side& player = battle_.player;
+    return awaitsPlayer() && std::ranges::count(player.hand, &card) > 0 && player.canAfford(card) &&
+           !player.fieldIsFull();
+}
+
+bool RoundMachine::playByHand(Card& card) {
+    if (!canPlay(card)) return false;
+    land(card);
+    return true;
+}
+
+void RoundMachine::endTurn() {
+    if (!awaitsPlayer()) return;
+    attackerIndex_ = 0;
+    go(Step::EndTest);
+}
+
+void RoundMachine::passToOpponent() {
+    if (awaitsPlayer()) Fighting(SideId::Opponent);
+}
+
+void RoundMachine::startAutomatic() {
+    battle_.manual = false;
+    if (awaitsPlayer()) Fighting(SideId::Player);
+}
+
+void RoundMachine::requestQuick() {
+    if (battle_.quick || battle_.over) return;
+    battle_.quickRequested = true;
+    if (!awaitsPlayer()) return;
+    setQuick();
+    startAutomatic();
+}
+
+void RoundMachine::setQuick() {
+    battle_.quickRequested = false;
+    battle_.quick = true;
+    battle_.manual = false;
+    presenter_.quickStarted();
+}
+
+// Playing cards
+
+void RoundMachine::Fighting(SideId side) {
+    battle_.actingSide = side;
+    attackerIndex_ = 0;
+    go(Step::Play);
+}
+
+void RoundMachine::playNextCard() {
+    presenter_.choosingCard(battle_.actingSide);
+    if (acting().fieldIsFull()) return go(Step::EndTest);
+    const ShortList<Card*> choice = FightingLogic::FightingAI(acting());
+    if (choice.empty()) return go(Step::EndTest);
+    log("{}", battle_.actingSide == SideId::Player ? "我自己出牌" : "敌人出牌");
+    land(*choice[0]);
+}
+
+void RoundMachine::land(Card& card) {
+    Side& side = acting();
+    const int oldBudget = side.budget;
+    side.budget -= card.getCost(true);
+    std::erase(side.hand, &card);
+    side.field.push_back(&card);
+    card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
+
+    cardPlayedThisRound_ = true;
+    attackPhase_ = false;
+    slot_ = 0;
+    presenter_.cardPlayed(battle_.actingSide, card, oldBudget, suspend(Step::EntrySkill));
+}
+
+void RoundMachine::SkillRound() {
+    const int index = static_cast<int>(acting().field.size()) - 1;
+    Card& card = *acting().field[index];
+    while (slot_ < Card::kSlotCount) {
+        const int slot = slot_++;
+        const int skillId = card.skills[slot].id;
+        if (skillId == 0 || !card.isSkillUnlocked(slot)) continue;
+        presenter_.actionStarted(card, skillId);
+        skill_.attackWhenAdmittance(skillId, index);
+        return go(Step::ShowEffects);
+    }
+    log("被动技能返回 ----");
+    PassiveCards();
+}
+
+void RoundMachine::PassiveCards() {
+    log("返回1");
+    const bool byHand = battle_.manual && battle_.actingSide == SideId::Player;
+    go(byHand ? Step::AwaitPlayer : Step::Play);
+    presenter_.entryFinished(battle_.actingSide);
+    if (battle_.quickRequested) requestQuick();
+}
+
+// Attacking
+
+void RoundMachine::isCardFight() {
+    log("返回7");
+    if (FightingLogic::getEnemyAllCardDeth(battle_) || FightingLogic::getMyAllCardDeth(battle_)) return gameOver();
+    if (battle_.quickRequested) {
+        log("返回11");
+        setQuick();
+    }
+
+    const bool opponentActs = battle_.actingSide == SideId::Opponent;
+    log("{}", opponentActs ? "返回9" : "返回10");
+    const CardRow& field = acting().field;
+    while (attackerIndex_ < std::ssize(field) && !field[attackerIndex_]->ready) ++attackerIndex_;
+    if (attackerIndex_ >= std::ssize(field)) return finishTurn();
+
+    if (opponentActs && !battle_.normalOrder) refillHand(SideId::Opponent);
+    attackPhase_ = true;
+    slot_ = 0;
+    go(Step::AttackItem);
+}
+
+void RoundMachine::attackRound() {
+    Card& card = *acting().field[attackerIndex_];
+    while (card.isAlive() && slot_ <= Card::kSlotCount) {
+        const int slot = slot_++;
+        int skillId = Skill::kNormalAttack;
+        if (slot < Card::kSlotCount) {
+            skillId = card.skills[slot].id;
+            if (skillId == 0 || card.skills[slot].cooldown != 0 || !card.isSkillUnlocked(slot)) continue;
+        }
+        presenter_.actionStarted(card, skillId);
+        skill_.setCardsCDSave(card, slot);
+        skill_.attack(skillId, attackerIndex_);
+        return go(Step::ShowEffects);
+    }
+    if (slot_ > Card::kSlotCount) log("主动技能返回");
+    CardRefresh();
+}
+
+void RoundMachine::CardRefresh() {
+    refreshBuff(battle_, *acting().field[attackerIndex_]);
+    showEffects(Step::FinishRefresh);
+}
+
+void RoundMachine::showEffects(Step then) {
+    if (effectPlayer_ && !battle_.quick && !battle_.effects.empty()) {
+        return effectPlayer_->play(std::exchange(battle_.effects, {}), suspend(then));
+    }
+    battle_.effects.clear();
+    go(then);
+}
+
+void RoundMachine::continueAction() {
+    if (skill_.proceed()) return go(Step::ShowEffects);
+    const ActionReport report = skill_.finish();
+    if (report.raised) presenter_.cardRaised(battle_.actingSide, *report.raised);
+    if (report.expels) return RepelCard();
+    SkillFinished();
+}
+
+void RoundMachine::SkillFinished() {
+    isCardLife();
+    presenter_.actionFinished();
+    go(attackPhase_ ? Step::AttackItem : Step::EntrySkill);
+}
+
+void RoundMachine::RepelCard() {
+    // Every card aims at the world boss, but only the one that faces it can send it back.
+    Card* card = cardAt(waiting().field, attackerIndex_);
+    if (!card || !card->isAlive()) return SkillFinished();
+    presenter_.cardExpelled(otherSide(battle_.actingSide), *card, suspend(Step::SendBack));
+}
+
+void RoundMachine::quzhu() {
+    Side& owner = waiting();
+    Card* card = owner.field[attackerIndex_];
+    std::erase(owner.field, card);
+    const bool toHand = !owner.handIsFull();
+    if (toHand) {
+        owner.hand.push_back(card);
+    } else {
+        const auto place = std::ranges::find(owner.deck, card, &Ptr<Card>::get);
+        std::rotate(place, place + 1, owner.deck.end());
+        --owner.drawn;
+    }
+    presenter_.cardSentBack(otherSide(battle_.actingSide), *card, toHand);
+    SkillFinished();
+}
+
+void RoundMachine::isCardLife() {
+    if (battle_.quick || battle_.quickRequested) return;
+    for (const SideId id : kBothSides) {
+        Side& side = battle_.side(id);
+        for (Card* card : side.field) {
+            if (card->isAlive() || card->inGraveyard) continue;
+            card->inGraveyard = true;
+            side.graveyard.push_back(card);
+            presenter_.cardBuried(id, *card);
+        }
+    }
+}
+
+// Turns and rounds
+
+void RoundMachine::finishTurn() {
+    FightingLogic::RemoveDeathAtkCard(battle_);
+    presenter_.fieldsClosedUp();
+
+    const SideId following = otherSide(battle_.actingSide);
+    const bool secondTurn = battle_.normalOrder == (following == SideId::Player);
+    if (secondTurn) {
+        if (++unattendedRounds_ >= kRoundLimit) {
+            battle_.outOfRounds = true;
+            return gameOver();
+        }
+        RoundNumPlus();
+    }
+
+    if (following == SideId::Player && battle_.manual) return startPlayerTurn();
+    if (following == SideId::Player) log("敌人出完 我出");
+    Fighting(following);
+}
+
+void RoundMachine::startPlayerTurn() {
+    battle_.actingSide = SideId::Player;
+    go(Step::AwaitPlayer);
+    presenter_.playerTurnStarted();
+    if (battle_.quickRequested) requestQuick();
+    if (!awaitsPlayer()) return;
+
+    const bool bossOpening = battle_.worldBoss && battle_.round == 1;
+    if (bossOpening || FightingLogic::isAddMyCardFighting(battle_.player)) {
+        unattendedRounds_ = 0;
+        return;
+    }
+    presenter_.turnEndsByItself();
+    endTurn();
+}
+
+void RoundMachine::RoundNumPlus() {
+    for (const SideId id : kBothSides) {
+        for (Card* card : battle_.side(id).field) {
+            if (card->ready && card->isAlive()) refreshBuffWhenRoundFinish(battle_, *card);
+        }
+    }
+    if (effectPlayer_ && !battle_.quick) {
+        for (const Effect& cue : battle_.effects) effectPlayer_->applyCue(cue);
+    }
+    battle_.effects.clear();
+
+    FightingLogic::RefreshCardAtk(battle_);
+    refillHand(SideId::Player);
+    if (battle_.normalOrder) refillHand(SideId::Opponent);
+
+    const int oldPlayerBudget = battle_.player.budget;
+    const int oldOpponentBudget = battle_.opponent.budget;
+    if (!battle_.worldBoss) growBudgets();
+    if (!battle_.quick) ++battle_.round;
+    cardPlayedThisRound_ = battle_.lifeChanged = false;
+    presenter_.roundEnded(oldPlayerBudget, oldOpponentBudget);
+    log("回合结束");
+}
+
+void RoundMachine::growBudgets() {
+    // A quick battle's round counter stands still, so cards dearer than the budget would stall it for good.
+    if (battle_.quick && !cardPlayedThisRound_ && !battle_.lifeChanged) ++stalledQuickRounds_;
+    for (const SideId id : kBothSides) {
+        Side& side = battle_.side(id);
+        side.budget = FightingLogic::budgetAfter(side.level, battle_.round + stalledQuickRounds_);
+    }
+}
+
+void RoundMachine::refillHand(SideId id) {
+    Side& side = battle_.side(id);
+    while (Card* card = FightingLogic::drawCard(side)) presenter_.cardDrawn(id, *card);
+}
+
+void RoundMachine::gameOver() {
+    battle_.over = true;
+    go(Step::Over);
+    presenter_.battleOver(!FightingLogic::getMyAllCardDeth(battle_));
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+// The order of a battle: plays, entry skills, attacks, deaths and rounds, run step by step from one loop.
+#pragma once
+
+#include "Classes/battle/rules/Battle.h"
+#include "Classes/battle/rules/BattlePresenter.h"
+#include "Classes/battle/rules/Skill.h"
+
+namespace game {
+
+class RoundMachine {
+public:
+    /// Rounds in a row without a choice for the player after which an undecided battle is lost.
+    static constexpr int kRoundLimit = 500;
+
+    /// The battle has been dealt. Without an effect player, effects are dropped.
+    RoundMachine(Battle& battle, BattlePresenter& presenter, EffectPlayer* effectPlayer = nullptr)
+        : battle_(battle), presenter_(presenter), effectPlayer_(effectPlayer), skill_(battle) {}
+    RoundMachine(const RoundMachine&) = delete;
+    RoundMachine& operator=(const RoundMachine&) = delete;
+
+    /// Begins the first turn. In manual play and normal order it only starts to await the player.
+    void start();
+
+    bool awaitsPlayer() const { return next_ == Step::AwaitPlayer; }
+    bool canPlay(const Card& card) const;
+
+    // The next three do nothing unless the player is awaited.
+    /// False when the card is not in the hand, too dear, or the field is full.
+    bool playByHand(Card& card);
+    void endTurn();
+    /// Hands the turn over without the player's attacks, as the tutorial's first round does.
+    void passToOpponent();
+
+    // The next two may come at any time, also before start.
+    void startAutomatic();
+    /// Takes effect at once when the player is awaited, else at the next end test or landing by hand.
+    void requestQuick();
+
+private:
+    friend class Continuation;
+
+    enum class Step {
+        Opening,
+        AwaitPlayer,
+        Over,
+        Play,
+        EntrySkill,
+        EndTest,
+        AttackItem,
+        ShowEffects,
+        ContinueAction,
+        SendBack,
+        FinishRefresh,
+    };
+
+    void go(Step step);
+    void run();
+    void perform(Step step);
+    Continuation suspend(Step then);
+    void resume(unsigned ticket);
+
+    void Fighting(SideId side);
+    void playNextCard();
+    void land(Card& card);
+    void SkillRound();
+    void PassiveCards();
+    void setQuick();
+
+    void isCardFight();
+    void attackRound();
+    void CardRefresh();
+    void showEffects(Step then);
+    void continueAction();
+    void SkillFinished();
+    void RepelCard();
+    void quzhu();
+    void isCardLife();
+
+    void finishTurn();
+    void startPlayerTurn();
+    void RoundNumPlus();
+    void growBudgets();
+    void refillHand(SideId id);
+    void gameOver();
+
+    Side& acting() const { return battle_.side(battle_.actingSide); }
+    Side& waiting() const { return battle_.side(otherSide(battle_.actingSide)); }
+
+    Battle& battle_;
+    BattlePresenter& presenter_;
+    EffectPlayer* effectPlayer_;
+    Skill skill_;
+
+    Step next_ = Step::Opening;
+    bool running_ = false;
+    bool suspended_ = false;
+    unsigned ticket_ = 0;
+
+    bool attackPhase_ = false;
+    int attackerIndex_ = 0;
+    int slot_ = 0;  // Of the entering or attacking card; the one after the last is the normal attack.
+
+    bool cardPlayedThisRound_ = false;
+    int stalledQuickRounds_ = 0;
+    int unattendedRounds_ = 0;
+};
+
+}  // namespace game

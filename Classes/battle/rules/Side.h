@@ -1,0 +1,38 @@
+// One half of a battle: a hero with a budget, and the places where the cards can be.
+#pragma once
+
+#include <vector>
+
+#include "Classes/battle/rules/ShortList.h"
+#include "Classes/foundation/model/Card.h"
+
+namespace game {
+
+enum class SideId { Player = 0, Opponent = 1 };
+
+constexpr SideId otherSide(SideId side) { return side == SideId::Player ? SideId::Opponent : SideId::Player; }
+
+/// Cards that a side's deck owns.
+using CardRow = std::vector<Card*>;
+
+/// Null for a position outside the row.
+inline Card* cardAt(const CardRow& row, int index) { return index >= 0 && index < std::ssize(row) ? row[index] : nullptr; }
+
+struct Side {
+    CardList deck;  ///< Every card of the side, in drawing order, for the whole battle.
+    int drawn = 0;  ///< How many of them have been drawn.
+    CardRow hand;
+    CardRow field;  ///< Dead cards keep their place until the turn ends.
+    CardRow graveyard;
+
+    int level = 0;
+    int life = 0;
+    int maxLife = 0;
+    int budget = 0;
+
+    bool handIsFull() const { return std::ssize(hand) >= kRowSize; }
+    bool fieldIsFull() const { return std::ssize(field) >= kRowSize; }
+    bool canAfford(const Card& card) const { return card.getCost(true) <= budget; }
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "Classes/battle/rules/Skill.h"
+
+#include "Classes/battle/skills/SkillTable.h"
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
+
+namespace game {
+
+std::string Skill::getDescription(std::string_view name) {
+    if (name == "骑士精神") return text("SKChivalryDes");  // It has a description, but no part in battle.
+    for (const SkillRow& row : allSkills()) {
+        if (row.name == name) return text(row.descriptionKey);
+    }
+    return {};
+}
+
+bool Skill::checkEnableAttack(const CardRow& cards, int index) {
+    const Card* card = cardAt(cards, index);
+    return card && !card->has(StatusList::Control);
+}
+
+void Skill::setCardsCDSave(Card& card, int slot) {
+    cooldownSlot_ = slot >= 0 && slot < Card::kSlotCount ? &card.skills[slot] : nullptr;
+}
+
+SkillData* Skill::begin(int actingIndex) {
+    if (!checkEnableAttack(battle_.side(battle_.actingSide).field, actingIndex)) return nullptr;
+    return &currentSkill_.emplace(battle_, actingIndex);
+}
+
+void Skill::attack(int skillId, int actingIndex) {
+    const SkillRow* row = findSkill(skillId, Trigger::Turn);
+    if (!row && skillId != kNormalAttack) return;
+    SkillData* action = begin(actingIndex);
+    if (!action) return;
+    if (row) {
+        storeCooldown_ = true;
+        row->run(*action);
+    } else {
+        log("普通攻击开始");
+        action->normalAttack();
+    }
+}
+
+void Skill::attackWhenAdmittance(int skillId, int actingIndex) {
+    const SkillRow* row = findSkill(skillId, Trigger::Entry);
+    if (SkillData* action = row ? begin(actingIndex) : nullptr) row->run(*action);
+}
+
+bool Skill::proceed() {
+    if (!currentSkill_ || !currentSkill_->afterWindUp) return false;
+    std::exchange(currentSkill_->afterWindUp, nullptr)(*currentSkill_);
+    return true;
+}
+
+ActionReport Skill::finish() {
+    if (!currentSkill_) return {};
+    if (std::exchange(storeCooldown_, false) && cooldownSlot_) cooldownSlot_->cooldown = currentSkill_->cooldown;
+    const ActionReport report = currentSkill_->report;
+    currentSkill_.reset();
+    return report;
+}
+
+}  // namespace game

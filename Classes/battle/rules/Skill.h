@@ -1,0 +1,43 @@
+// Runs the acting side's actions, one at a time: a slot's skill, an entry skill or the normal attack.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Classes/battle/rules/SkillData.h"
+
+namespace game {
+
+class Skill {
+public:
+    static constexpr int kNormalAttack = 0;
+
+    explicit Skill(Battle& battle) : battle_(battle) {}
+
+    /// The description of the skill with that display name; empty for an unknown name.
+    static std::string getDescription(std::string_view name);
+    /// False for an empty place and for a card under a control status.
+    static bool checkEnableAttack(const CardRow& cards, int index);
+
+    /// Names the slot, counted from 0, that takes the cooldown of the next attack.
+    void setCardsCDSave(Card& card, int slot);
+    /// Each runs only the skills meant for its moment, and nothing for any other id.
+    void attack(int skillId, int actingIndex);
+    void attackWhenAdmittance(int skillId, int actingIndex);
+
+    /// Once the effects so far have been shown: runs what follows a wind-up. False when nothing does.
+    bool proceed();
+    /// Ends the action and stores its cooldown.
+    ActionReport finish();
+
+private:
+    SkillData* begin(int actingIndex);
+
+    Battle& battle_;
+    std::optional<SkillData> currentSkill_;
+    SkillSlot* cooldownSlot_ = nullptr;
+    bool storeCooldown_ = false;
+};
+
+}  // namespace game

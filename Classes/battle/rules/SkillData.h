@@ -1,0 +1,103 @@
+// One action of one card: who acts on whom, the normal attack, and the reactions that every hit sets off.
+#pragma once
+
+#include "Classes/battle/rules/Battle.h"
+#include "Classes/battle/rules/SkillDataAlone.h"
+
+namespace game {
+
+/// What an action leaves for the round machine to do or to tell.
+struct ActionReport {
+    bool expels = false;  ///< The card opposite the acting one is to be sent back.
+    Card* raised = nullptr;
+};
+
+inline bool isProtected(const Card& card) { return card.has(StatusList::Protection); }
+inline bool isImmune(const Card& card) { return card.has(Marker::Immunity); }
+inline bool isLethal(const Card& card) { return card.has(StatusList::LethalWound); }
+/// There, alive and unprotected.
+inline bool isExposed(const Card* card) { return card && card->isAlive() && !isProtected(*card); }
+
+/// A skill is a function of this. It changes the cards and leaves effect records; returning ends it.
+class SkillData {
+public:
+    /// The acting side's card at that position acts.
+    SkillData(Battle& state, int index)
+        : battle(state),
+          rules(state),
+          own(state.side(state.actingSide)),
+          ownCards(own.field),
+          oppositeCards(state.side(otherSide(state.actingSide)).field),
+          actingIndex(index),
+          caster(*ownCards[index]) {}
+
+    void normalAttack();
+
+    /// The opposing card at the caster's position plus `offset`, if it is alive.
+    Card* livingOpposite(int offset = 0) const;
+    /// The card opposite, alive or not; in a world-boss battle everybody faces the first opposing card.
+    Card* facing() const { return cardAt(oppositeCards, battle.worldBoss ? 0 : actingIndex); }
+    Card* livingFacing() const { return facing() && facing()->isAlive() ? facing() : nullptr; }
+    /// The positions of the opposing cards that are alive and unprotected.
+    ShortList<int> exposedPositions() const;
+
+    /// From 0 to 99.
+    int idProbability() { return battle.draw(100); }
+    /// Whether the card is immune or evades this time, which is then shown.
+    bool resists(Card& card);
+    int getCardReallyHurt(const Card& attacker, float factor, Card& target, bool resistible = false) {
+        return rules.getCardReallyHurt(attackType, attacker, factor, target, resistible);
+    }
+    /// The caster hits with a share of its attack. Returns the damage.
+    int hit(Card& target, float factor, bool resistible = false);
+
+    // What follows a skill's hit, once the victim's life is lowered.
+    void checkexplode(Card& victim);
+    void checkSoulResonant(int damage, Card& victim);
+    void checkRemainLifeSkill(Card& card);
+    /// The caster's frenzy, if that card is dead.
+    void CheckViolent(const Card* victim);
+    /// The first three in their usual order.
+    void checkHitReactions(int damage, Card& victim);
+
+    Battle& battle;
+    SkillDataAlone rules;
+    Side& own;
+    const CardRow& ownCards;
+    const CardRow& oppositeCards;
+    const int actingIndex;
+    Card& caster;
+
+    AttkType attackType = AttkType::Physical;
+    int cooldown = 0;
+    void (*afterWindUp)(SkillData&) = nullptr;  ///< Runs once the effects so far have been shown.
+    Card* windUpTarget = nullptr;
+    ActionReport report;
+
+private:
+    void normalAttackCard(Card& target);
+    void normalAttackHero();
+    int checkBeforeAttackSkill(const Card& target, int damage);
+    int checkDuringAttackSkill(Card& target, int damage);
+    /// Returns whether the target came back to life, and so is spared its new life.
+    bool checkAfterAttackSkill(Card& target, int newLife, int damage);
+    void checkAtkCardSkill(Card& target);
+    void expelStrike();
+    void strikeBackSkill(Card& target);
+    void spikedSkill(int damage, Card& target);
+    void coldSkill(Card& target, bool isNew);
+    void vampireSkill(int damage);
+    void punctureSkill(int damage);
+
+    void combatReplySkill();
+    void explodeSkill(Card& victim, Card& exploding);
+    void takeExplosion(Card& victim);
+    /// Rebirth, or else nirvana, for a card whose life is or will be `life`.
+    bool revive(int life, Card& card);
+    void aliveAgainSkill(Card& card);
+    void reslutBanSkill(Card& card);
+    void removeBuff(Card& card);
+    void healUpTo(Card& card, int amount, int cap);
+};
+
+}  // namespace game

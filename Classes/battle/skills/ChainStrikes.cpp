@@ -1,0 +1,108 @@
+// Magic that runs along a chain of opposing cards.
+#include "Classes/battle/skills/ActiveSkills.h"
+
+namespace game::skills {
+namespace {
+
+constexpr int kUpsideDown = 2;
+
+constexpr struct {
+    float share;
+    float scale;
+} kLinks[] = {{0.8f, 1.0f}, {0.6f, 0.9f}, {0.4f, 0.8f}, {0.2f, 0.7f}};
+
+int signOf(int value) { return (value > 0) - (value < 0); }
+
+/// The living copies of the card opposite, as offsets from it: itself, then outward, left before right.
+ShortList<int> copiesOutward(const SkillData& action) {
+    const std::string& key = action.livingOpposite()->list_id;
+    ShortList<int> offsets;
+    offsets.push_back(0);
+    for (int distance = 1; distance < kRowSize; ++distance) {
+        for (const int offset : {-distance, distance}) {
+            const Card* card = action.livingOpposite(offset);
+            if (card && card->list_id == key) offsets.push_back(offset);
+        }
+    }
+    return offsets;
+}
+
+/// Positions, starting opposite the caster. One may come back, but never twice in a row.
+ShortList<int> drawChain(SkillData& action) {
+    const ShortList<int> candidates = action.exposedPositions();
+    ShortList<int> chain;
+    chain.push_back(action.actingIndex);
+    while (chain.size() < candidates.size() && chain.size() < std::ssize(kLinks)) {
+        const int position = candidates[action.battle.draw(candidates.size())];
+        if (position != chain[chain.size() - 1]) chain.push_back(position);
+    }
+    return chain;
+}
+
+}  // namespace
+
+void chainAttack(SkillData& action) {
+    Battle& battle = action.battle;
+    const Card* centre = action.livingOpposite();
+    if (battle.worldBoss || !isExposed(centre)) return;
+    const ShortList<int> offsets = copiesOutward(action);
+    if (offsets.size() == 1) return;
+
+    action.cooldown = 1;
+    action.attackType = AttkType::Magic;
+    Effect& cast = battle.showMove(EffectCode::GroupCast, action.caster);
+    for (Card* card : action.oppositeCards) {
+        if (card->isAlive() && card->list_id == centre->list_id) cast.group.push_back(card);
+    }
+
+    const int centreRotation = battle.actingSide == SideId::Opponent ? kUpsideDown : 0;
+    for (const int offset : offsets) {
+        Card* card = action.livingOpposite(offset);
+        battle.show(EffectCode::ChainAttack, card).direction = offset == 0 ? centreRotation : signOf(offset);
+        if (!isImmune(*card)) {
+            card->clear(Marker::Evaded);
+            if (action.resists(*card)) card->set(Marker::Evaded);
+        }
+        battle.show(EffectCode::Shake, card);
+    }
+    for (const int offset : offsets) {
+        Card* card = action.livingOpposite(offset);
+        if (!isExposed(card) || card->has(Marker::Evaded)) continue;
+        const int damage = action.hit(*card, 1.2f);
+        action.checkexplode(*card);
+        action.checkRemainLifeSkill(*card);
+        action.CheckViolent(card);
+        action.checkSoulResonant(damage, *card);
+    }
+}
+
+void chainLight(SkillData& action) {
+    Battle& battle = action.battle;
+    const Card* first = action.livingOpposite();
+    if (!isExposed(first)) return;
+    action.cooldown = 3;
+    action.attackType = AttkType::Magic;
+    battle.showMove(EffectCode::MagicCast, action.caster);
+
+    const ShortList<int> chain = drawChain(action);
+    int reached = 0;
+    for (; reached < chain.size(); ++reached) {
+        Card& card = *action.oppositeCards[chain[reached]];
+        Effect& link = battle.show(EffectCode::ChainLight, &card);
+        link.distance = reached + 1 < chain.size() ? chain[reached + 1] - chain[reached] : 0;
+        link.direction = signOf(link.distance);
+        link.scale = kLinks[reached].scale;
+        if (action.rules.shrugsOff(card)) {
+            link.direction = Effect::kChainStopped;
+            break;
+        }
+    }
+    for (int link = 0; link < reached; ++link) {
+        Card& card = *action.oppositeCards[chain[link]];
+        action.checkHitReactions(action.hit(card, kLinks[link].share), card);
+        action.CheckViolent(first);
+    }
+    if (reached < chain.size()) action.rules.showMiss(*action.oppositeCards[chain[reached]]);
+}
+
+}  // namespace game::skills
