@@ -40,7 +40,7 @@ public:
 
     /// The opponent, or the player's automatic play, is about to choose a card; it may find none.
     virtual void choosingCard(SideId /*side*/) {}
-    /// The card is paid for and stands last on its field. It sleeps unless it is `ready` or the world boss.
+    /// The card is paid for and stands last on its field. Outside a world-boss battle it sleeps.
     virtual void cardPlayed(SideId /*side*/, Card& /*card*/, int /*oldBudget*/, Continuation landed) { landed(); }
     /// The landed card's entry skills have run. After a card played by hand the machine awaits the player again.
     virtual void entryFinished(SideId /*side*/) {}

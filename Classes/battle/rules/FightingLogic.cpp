@@ -23,7 +23,9 @@ float initCardProbaility(const Battle& battle) {
 }
 
 CardList initMyCards(float bonus) {
-    const auto inspired = [bonus](int value) { return whole(static_cast<float>(value) + static_cast<float>(value) * bonus); };
+    const auto inspired = [bonus](int value) {
+        return whole(static_cast<float>(value) + static_cast<float>(value) * bonus);
+    };
     CardList cards;
     cards.reserve(hero().deck.size());
     for (const Card* original : hero().deck) {
@@ -36,7 +38,7 @@ CardList initMyCards(float bonus) {
 }
 
 CardList initEnemyCards() {
-    for (int id = kFirstOpponentCardId; Card* card : enemy().deck) {
+    for (int id = kFirstOpponentCardId; Card * card : enemy().deck) {
         card->inGraveyard = false;
         card->id = std::to_string(id++);
     }

@@ -33,6 +33,7 @@ void RoundMachine::run() {
 void RoundMachine::perform(Step step) {
     switch (step) {
         case Step::Play: return playNextCard();
+        case Step::LandByHand: return land(*playedByHand_);
         case Step::EntrySkill: return SkillRound();
         case Step::EndTest: return isCardFight();
         case Step::AttackItem: return attackRound();
@@ -78,7 +79,8 @@ bool RoundMachine::canPlay(const Card& card) const {
 
 bool RoundMachine::playByHand(Card& card) {
     if (!canPlay(card)) return false;
-    land(card);
+    playedByHand_ = &card;
+    go(Step::LandByHand);
     return true;
 }
 

@@ -39,11 +39,13 @@ public:
 private:
     friend class Continuation;
 
+    /// The loop rests in the first three.
     enum class Step {
         Opening,
         AwaitPlayer,
         Over,
         Play,
+        LandByHand,
         EntrySkill,
         EndTest,
         AttackItem,
@@ -96,6 +98,7 @@ private:
     bool suspended_ = false;
     unsigned ticket_ = 0;
 
+    Card* playedByHand_ = nullptr;
     bool attackPhase_ = false;
     int attackerIndex_ = 0;
     int slot_ = 0;  // Of the entering or attacking card; the one after the last is the normal attack.

@@ -16,7 +16,9 @@ constexpr SideId otherSide(SideId side) { return side == SideId::Player ? SideId
 using CardRow = std::vector<Card*>;
 
 /// Null for a position outside the row.
-inline Card* cardAt(const CardRow& row, int index) { return index >= 0 && index < std::ssize(row) ? row[index] : nullptr; }
+inline Card* cardAt(const CardRow& row, int index) {
+    return index >= 0 && index < std::ssize(row) ? row[index] : nullptr;
+}
 
 struct Side {
     CardList deck;  ///< Every card of the side, in drawing order, for the whole battle.

@@ -62,7 +62,8 @@ ShortList<Card*> neighbourhood(const SkillData& action) {
     return cards;
 }
 
-Effect& beginCast(SkillData& action, EffectCode move, const ShortList<Card*>& targets, const char* sound, int cooldown) {
+Effect& beginCast(SkillData& action, EffectCode move, const ShortList<Card*>& targets, const char* sound,
+                  int cooldown) {
     action.cooldown = cooldown;
     action.attackType = AttkType::Magic;
     action.battle.playSound(sound);
@@ -104,6 +105,17 @@ int blastSpread(const SkillData& action) {
     return left || right ? right - left : kNoSpread;
 }
 
+void logSpread(const SkillData& action, int direction) {
+    const Card* left = cardAt(action.oppositeCards, action.actingIndex - 1);
+    const Card* right = cardAt(action.oppositeCards, action.actingIndex + 1);
+    const auto protections = [](const Card* card) { return card->statuses(StatusList::Protection).size(); };
+    if (left && right) {
+        log("des====={} lCard====={} rCard======{}", direction, protections(left), protections(right));
+    } else if (left || right) {
+        log("des====={} rCard======{}", direction, protections(left ? left : right));
+    }
+}
+
 void castBlast(SkillData& action, EffectCode effect) {
     constexpr int kOrder[] = {0, -1, 1};
     Battle& battle = action.battle;
@@ -113,7 +125,7 @@ void castBlast(SkillData& action, EffectCode effect) {
     Effect& bolt = battle.show(effect, centre);
     bolt.direction = blastSpread(action);
     bolt.flipped = battle.actingSide == SideId::Opponent;
-    if (effect == EffectCode::Pyroblast) log("des====={}", bolt.direction);
+    if (effect == EffectCode::Pyroblast) logSpread(action, bolt.direction);
 
     for (const int offset : kOrder) {
         Card* card = action.livingOpposite(offset);

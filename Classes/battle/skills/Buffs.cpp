@@ -19,6 +19,7 @@ void castAura(SkillData& action, const Aura& aura) {
     if (std::ranges::count_if(action.ownCards, kin) < kCardsForAura) return;
     battle.showMove(EffectCode::StatusWobble, action.caster);
     for (Card* card : action.ownCards) {
+        if (aura.race == Race::Demon) log("_atkCard->getRace()=={}", static_cast<int>(card->race));
         if (!kin(card)) continue;
         battle.show(aura.effect, card);
         card->add(StatusList::AttackBuff, {aura.status, 0.25f, true, 3});
@@ -41,6 +42,7 @@ void holyWarsong(SkillData& action) { castAura(action, {Race::Protoss, EffectCod
 void devilRoar(SkillData& action) { castAura(action, {Race::Demon, EffectCode::DemonAura, Status::DevilRoar}); }
 
 void unionContracts(SkillData& action) {
+    for (const Card* card : action.ownCards) log("{}-=======", static_cast<int>(card->race));
     castAura(action, {Race::Terran, EffectCode::TerranAura, Status::UnionContract});
 }
 

@@ -53,6 +53,9 @@ bool cleanseAttack(SkillData& action, Card& card) {
 
 bool cleanseLife(SkillData& action, Card& card) {
     if (!card.has(StatusList::LifeDebuff)) return false;
+    for (const CardStatusInfo& status : card.statuses(StatusList::LifeDebuff)) {
+        log("DEBUG-----{}", static_cast<int>(status.name));
+    }
     dropStatuses(action.battle, card, StatusList::LifeDebuff);
     showCleansing(action, card);
     return true;
