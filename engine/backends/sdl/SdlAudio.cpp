@@ -2,12 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/backends/sdl/QuietTerminal.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,27 +17,6 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kForEver = -1;
 constexpr std::uintmax_t kLargestSoundFile = 32 << 20;
-
-/// The system's sound libraries complain on the terminal while they look for a device or at a damaged file.
-class QuietTerminal {
-public:
-    QuietTerminal() {
-        if (logEnabled()) return;
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nowhere < 0) return;
-        saved_ = dup(STDERR_FILENO);
-        if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~QuietTerminal() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-
-private:
-    int saved_ = -1;
-};
 
 bool isPlausibleFile(const std::string& path) {
     std::error_code error;

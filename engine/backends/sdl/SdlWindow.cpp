@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/backends/sdl/QuietTerminal.h"
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,7 @@ SdlWindow::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannotOpen(SDL_GetError());
 
     // Left to itself, SDL falls back on a window that nobody can see.
