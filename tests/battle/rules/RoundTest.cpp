@@ -1,0 +1,192 @@
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "tests/battle/rules/RulesTest.h"
+
+namespace game {
+namespace {
+
+using enum SkillId;
+using testing::ElementsAre;
+
+constexpr int kTough = 1'000'000;
+constexpr int kTooDear = 99;
+
+CardList copies(int count, int life, int attack, int cost) {
+    CardList cards;
+    while (std::ssize(cards) < count) cards.push_back(makeCard(life, attack, cost));
+    return cards;
+}
+
+/// Decks are dealt unshuffled, and every roll is the lowest.
+class RoundTest : public RulesTest, public BattlePresenter, public EffectPlayer {
+protected:
+    RoundTest() {
+        random_.lowestWhenSpent = true;
+        hero().life = hero().maxLife = enemy().life = enemy().maxLife = kTough;
+    }
+
+    Battle& begin(CardList own, CardList foes, BattleOptions options = {}) {
+        hero().deck = std::move(own);
+        enemy().deck = std::move(foes);
+        battle_.emplace(options, random_);
+        FightingLogic::InitData(*battle_);
+        machine_.emplace(*battle_, *this, this);
+        machine_->start();
+        return *battle_;
+    }
+
+    void endTurns(int count) {
+        for (int i = 0; i < count; ++i) machine_->endTurn();
+    }
+
+    void actionStarted(Card&, int skillId) override { actions_.push_back(skillId); }
+    void roundEnded(int, int) override { ++rounds_; }
+    void battleOver(bool won) override { results_.push_back(won); }
+    void applyCue(const Effect& cue) override { cues_.push_back(cue.code); }
+    void play(std::vector<Effect>, Continuation done) override {
+        pending_ = done;
+        if (!holdEffects_) done();
+    }
+
+    ScriptedRandom random_;
+    std::optional<Battle> battle_;
+    std::optional<RoundMachine> machine_;
+    std::vector<int> actions_;
+    std::vector<bool> results_;
+    std::vector<EffectCode> cues_;
+    int rounds_ = 0;
+    bool holdEffects_ = false;
+    Continuation pending_;
+};
+
+TEST_F(RoundTest, TheChoiceFillsTheBudget) {
+    const struct {
+        int budget;
+        std::vector<std::pair<int, int>> hand;  // Cost and attack.
+        std::vector<int> chosen;
+    } cases[] = {
+        {10, {{3, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, {0, 1, 2}},
+        {9, {{9, 1}, {4, 1}, {3, 1}, {5, 1}, {6, 1}}, {1, 3}},
+        {99, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {1, 2, 3, 4}},
+        {2, {{3, 1}, {4, 1}}, {}},
+        {5, {{4, 10}, {4, 30}}, {1}},
+        {4, {{3, 50}, {4, 20}, {4, 30}}, {1}},
+    };
+    for (const auto& row : cases) {
+        Side side{.budget = row.budget};
+        for (const auto& [cost, attack] : row.hand) side.hand.push_back(side.deck.emplace_back(makeCard(1, attack, cost)));
+        std::vector<int> chosen;
+        for (const Card* card : FightingLogic::FightingAI(side)) {
+            chosen.push_back(static_cast<int>(std::ranges::find(side.hand, card) - side.hand.begin()));
+        }
+        EXPECT_EQ(chosen, row.chosen) << "budget " << row.budget;
+    }
+}
+
+TEST_F(RoundTest, BudgetsFollowEachSidesLevelUpToItsCap) {
+    hero().level = 30;
+    enemy().level = 90;
+    const Battle& battle = begin(copies(1, 1, 0, 1), copies(1, 1, 0, kTooDear));
+    const auto budgets = [&] { return std::pair(battle.player.budget, battle.opponent.budget); };
+    EXPECT_EQ(budgets(), std::pair(15, 35));
+    endTurns(1);
+    EXPECT_EQ(budgets(), std::pair(16, 36));
+    endTurns(20);
+    EXPECT_EQ(budgets(), std::pair(30, 50));
+}
+
+TEST_F(RoundTest, ACardSleepsARoundAndThenUsesItsUnlockedSlots) {
+    const Ptr<Card> card = makeCard(kTough, 100, 3, {SKHoldStrength, SKSneak, SKFireball});
+    card->skills[2].unlockLevel = 5;
+    Battle& battle = begin({card, makeCard(1, 1, 3), makeCard(1, 1, 1)}, copies(1, 1, 0, kTooDear));
+    ASSERT_TRUE(machine_->playByHand(*battle.player.hand[0]));
+    EXPECT_FALSE(machine_->playByHand(*battle.player.hand[0])) << "2 of 5 are left";
+    endTurns(1);
+    EXPECT_EQ(enemy().life, kTough);
+
+    actions_.clear();
+    endTurns(3);
+    EXPECT_THAT(actions_, ElementsAre(61, 37, 0, 37, 0, 61, 37, 0));
+    EXPECT_EQ(enemy().life, kTough - 135 - 135 - 182);
+    EXPECT_THAT(cues_, ElementsAre(EffectCode::EndStealth));
+    EXPECT_EQ(card->atk, 100);
+}
+
+TEST_F(RoundTest, AnOpponentMovingFirstDrawsOnlyBeforeItAttacks) {
+    const Battle& battle = begin(copies(1, 1, 0, 1), copies(8, 1, 1, 5), {.normalOrder = false});
+    EXPECT_TRUE(machine_->awaitsPlayer());
+    EXPECT_EQ(battle.opponent.hand.size(), 4u);
+    endTurns(1);
+    EXPECT_EQ(battle.opponent.hand.size(), 5u);
+    EXPECT_EQ(battle.opponent.drawn, 7);
+    EXPECT_EQ(hero().life, kTough - 1);
+}
+
+TEST_F(RoundTest, ACardExpelledPastAFullHandIsDrawnAgain) {
+    Battle& battle = begin({makeCard(kTough, 1, 1, {SKExpel}), makeCard(1, 1, 1)}, copies(6, 100, 0, 5));
+    Card* first = battle.opponent.deck[0];
+    machine_->playByHand(*battle.player.hand[0]);
+    endTurns(2);
+    EXPECT_EQ(battle.opponent.deck.back(), first);
+    EXPECT_EQ(battle.opponent.hand.back(), first);
+    EXPECT_EQ(first->hp, 99);
+}
+
+TEST_F(RoundTest, CardsWithoutIdsAreEachBuriedOnce) {
+    const Battle& battle = begin(copies(3, 1, 0, 1), copies(3, kTough, 5, 1));
+    machine_->startAutomatic();
+    EXPECT_EQ(battle.player.graveyard.size(), 3u);
+    EXPECT_THAT(results_, ElementsAre(false));
+}
+
+TEST_F(RoundTest, AQuickBattleFreezesRoundAndGraveyardsYetOutgrowsAStall) {
+    const Battle& battle = begin(copies(1, kTough, 50, 12), copies(1, 100, 0, 1));
+    machine_->requestQuick();
+    EXPECT_THAT(results_, ElementsAre(true));
+    EXPECT_EQ(battle.round, 1);
+    EXPECT_EQ(battle.player.budget, 12);
+    EXPECT_TRUE(battle.opponent.graveyard.empty());
+}
+
+TEST_F(RoundTest, ABattleThatNobodyCanWinIsLost) {
+    begin(copies(1, 1, 1, kTooDear), copies(1, 1, 1, kTooDear));
+    endTurns(1);
+    EXPECT_THAT(results_, ElementsAre(false));
+    EXPECT_EQ(rounds_, RoundMachine::kRoundLimit - 1) << "the last round has no end of its own";
+}
+
+TEST_F(RoundTest, AQuickRequestWaitsForTheRunningAction) {
+    holdEffects_ = true;
+    const Battle& battle = begin(copies(1, kTough, 10, 1), {makeCard(10, 1, 1, {SKHeroic})}, {.normalOrder = false});
+    machine_->requestQuick();
+    EXPECT_FALSE(battle.quick);
+    EXPECT_TRUE(results_.empty());
+    pending_();
+    pending_();
+    EXPECT_TRUE(battle.quick);
+    EXPECT_THAT(results_, ElementsAre(true));
+}
+
+TEST_F(RoundTest, AgainstTheBossInspiredCardsStrikeAtOnce) {
+    const std::string folder = testing::TempDir() + "inspired-" + std::to_string(getpid()) + "/";
+    files::setFolders(folder, folder);
+    settings().setBool("gems_boss", true);
+    settings().setBool("gold_boss", true);
+    CardList own = copies(3, 1000, 1000, 30);
+    own[2]->re = true;
+    Battle& battle = begin(own, copies(1, kTough, 0, 20), {.worldBoss = true});
+    ASSERT_EQ(battle.player.deck.size(), 2u);
+    machine_->playByHand(*battle.player.hand[0]);
+    machine_->playByHand(*battle.player.hand[0]);
+    endTurns(1);
+    EXPECT_LE(enemy().deck[0]->hp, kTough - 2400);
+    EXPECT_EQ((kTough - enemy().deck[0]->hp) % 1200, 0);
+    EXPECT_EQ(battle.player.budget, FightingLogic::kWorldBossBudget - 60);
+    Settings::releaseShare();
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace game
