@@ -19,7 +19,7 @@ inline CardList randomDeck(Random& random, int size) {
         card.level = random.between(0, 10);
         const int life = random.between(500, 3000);
         card.setStats(life, random.between(100, 1200));
-        for (int unlockLevel = 0; SkillSlot& slot : card.skills) {
+        for (int unlockLevel = 0; SkillSlot & slot : card.skills) {
             slot = {static_cast<int>(skills[random.between(0, static_cast<int>(skills.size()) - 1)].id), unlockLevel};
             unlockLevel += 3;
         }

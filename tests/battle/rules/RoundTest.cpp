@@ -76,7 +76,8 @@ TEST_F(RoundTest, TheChoiceFillsTheBudget) {
     };
     for (const auto& row : cases) {
         Side side{.budget = row.budget};
-        for (const auto& [cost, attack] : row.hand) side.hand.push_back(side.deck.emplace_back(makeCard(1, attack, cost)));
+        for (const auto& [cost, attack] : row.hand)
+            side.hand.push_back(side.deck.emplace_back(makeCard(1, attack, cost)));
         std::vector<int> chosen;
         for (const Card* card : FightingLogic::FightingAI(side)) {
             chosen.push_back(static_cast<int>(std::ranges::find(side.hand, card) - side.hand.begin()));
@@ -174,15 +175,14 @@ TEST_F(RoundTest, AgainstTheBossInspiredCardsStrikeAtOnce) {
     files::setFolders(folder, folder);
     settings().setBool("gems_boss", true);
     settings().setBool("gold_boss", true);
-    CardList own = copies(3, 1000, 1000, 30);
+    CardList own = copies(4, 1000, 1000, 30);
     own[2]->re = true;
     Battle& battle = begin(own, copies(1, kTough, 0, 20), {.worldBoss = true});
-    ASSERT_EQ(battle.player.deck.size(), 2u);
+    ASSERT_EQ(battle.player.deck.size(), 3u);
     machine_->playByHand(*battle.player.hand[0]);
     machine_->playByHand(*battle.player.hand[0]);
     endTurns(1);
-    EXPECT_LE(enemy().deck[0]->hp, kTough - 2400);
-    EXPECT_EQ((kTough - enemy().deck[0]->hp) % 1200, 0);
+    EXPECT_EQ(enemy().deck[0]->hp, kTough - 2400);
     EXPECT_EQ(battle.player.budget, FightingLogic::kWorldBossBudget - 60);
     Settings::releaseShare();
     std::filesystem::remove_all(folder);

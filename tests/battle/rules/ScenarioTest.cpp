@@ -128,7 +128,7 @@ const Scenario kScenarios[] = {
     {"last stand below 40 %", kNormal, {{{SKFightToWinOrDie}, 1999}}, {}, {}, "1999/1000 | foe=8400"},
     {"last stand at 40 %", kNormal, {{{SKFightToWinOrDie}, 2000}}, {}, {}, "2000/1000 | foe=9000"},
     {.name = "last stand against a shield loses no attack", .skill = kNormal, .own = {{{SKFightToWinOrDie}, 1}},
-     .foes = {kPlain}, .outcome = "1/1000 | 4150/1000", .prepare = shieldFoe},
+     .foes = {kPlain}, .outcome = "1/1000 | 4150/1000 S1", .prepare = shieldFoe},
     {.name = "revenge", .skill = kNormal, .own = {{{SKRevenge}}}, .foes = {kPlain},
      .outcome = "5000/1000 | 3700/1000", .prepare = bury<3>},
     {"blood touch", kNormal, {{{SKBloodTouch}, 4900}, {.hp = 1000}, kDead, {{SKImmunity}, 1000}}, {kPlain}, {},

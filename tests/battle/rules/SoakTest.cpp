@@ -86,7 +86,8 @@ private:
         require(side.life >= 0 && side.budget >= 0, "life and budget are never negative");
         note(side.life);
         for (int position = 0; const Card* card : side.deck) {
-            const int places = (position++ >= side.drawn) + occurrences(side.hand, card) + occurrences(side.field, card);
+            const int places =
+                (position++ >= side.drawn) + occurrences(side.hand, card) + occurrences(side.field, card);
             require(card->hp > 0 ? places == 1 : places <= 1, "a living card is in exactly one place");
             require(occurrences(side.graveyard, card) == card->inGraveyard, "a card is buried at most once");
             require(!card->inGraveyard || card->hp == 0, "the buried are dead");

@@ -1,0 +1,53 @@
+// Whole automatic battles between random ten-card decks, without a display: the speed of the rules alone.
+#include <benchmark/benchmark.h>
+
+#include "Classes/battle/rules/FightingLogic.h"
+#include "Classes/battle/rules/RoundMachine.h"
+#include "Classes/foundation/model/Enemy.h"
+#include "Classes/foundation/model/Hero.h"
+#include "tests/battle/rules/RandomDecks.h"
+
+namespace game {
+namespace {
+
+constexpr int kDeckSize = 10;
+constexpr int kDecks = 512;
+constexpr int kLevel = 30;
+constexpr int kLife = 8000;
+
+struct TurnCounter : BattlePresenter {
+    void fieldsClosedUp() override { ++turns; }
+    void battleOver(bool) override { ++turns; }  // The last turn is cut short.
+
+    double turns = 0;
+};
+
+void WholeBattle(benchmark::State& state) {
+    setLogSink({});
+    Random random(1);
+    std::vector<CardList> decks(kDecks);
+    for (CardList& deck : decks) deck = randomDeck(random, kDeckSize);
+
+    TurnCounter counter;
+    for (auto _ : state) {
+        hero().deck = decks[random.between(0, kDecks - 1)];
+        // The opponent fights with its own cards, so it needs fresh ones.
+        enemy().clearFightingCards();
+        for (const Card* card : decks[random.between(0, kDecks - 1)]) enemy().deck.push_back(make<Card>(*card));
+        hero().level = enemy().level = kLevel;
+        hero().life = hero().maxLife = enemy().life = enemy().maxLife = kLife;
+
+        Battle battle({.normalOrder = random.between(0, 1) == 0}, random);
+        FightingLogic::InitData(battle);
+        RoundMachine machine(battle, counter);
+        machine.startAutomatic();
+        machine.start();
+    }
+    state.counters["battles"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters["turns"] = {counter.turns, benchmark::Counter::kIsRate};
+    releaseSingletons();
+}
+BENCHMARK(WholeBattle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace game
