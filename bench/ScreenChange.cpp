@@ -1,7 +1,10 @@
 // Real time from home to a content screen and back, with the cache purges and the first frame of each.
 #include <benchmark/benchmark.h>
 
+#include <set>
+
 #include "Classes/hub/home/MainScene.h"
+#include "engine/backends/raster/RasterTexture.h"
 #include "engine/scene/Director.h"
 #include "realm/Realm.h"
 #include "realm/model/Player.h"
@@ -13,6 +16,15 @@ namespace {
 
 using game::FrameTag;
 using game::MainScene;
+
+/// Decodes every picture and text of the frame, as a window must after a purge. The upload is not included.
+void rasteriseFrame() {
+    std::set<const engine::Texture*> done;
+    for (const auto& batch : engine::director().buildDrawList().batches) {
+        const auto* texture = dynamic_cast<const engine::RasterTexture*>(batch.texture.get());
+        if (texture && done.insert(texture).second) benchmark::DoNotOptimize(texture->rasterise(1));
+    }
+}
 
 /// One iteration is one change, there or back. Should take at most 50 ms.
 void ScreenChange(benchmark::State& state, FrameTag row) {
@@ -38,7 +50,7 @@ void ScreenChange(benchmark::State& state, FrameTag row) {
         }
         atHome = !atHome;
         player.settle();
-        benchmark::DoNotOptimize(&engine::director().buildDrawList());
+        rasteriseFrame();
     }
     player.quit();
 }
