@@ -43,6 +43,7 @@ public:
 
 private:
     Ptr<Node> addToBoard(Ptr<Node> node, Point point, int z, int tag);
+    void addWeather(const char* file);
 
     Weak<Node> battleLayer_;
 };

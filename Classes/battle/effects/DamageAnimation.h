@@ -1,0 +1,36 @@
+// A named effect: what a hit, a skill or a status change looks like on the card that it reaches.
+#pragma once
+
+#include "Classes/battle/effects/ParentAnt.h"
+
+namespace game {
+
+struct Overlay;
+struct Reel;
+
+class DamageAnimation : public ParentAnt {
+public:
+    using ParentAnt::ParentAnt;
+
+    static bool plays(EffectCode code) { return code >= EffectCode::MagicHit && code <= EffectCode::Damnation; }
+    /// Plays the record's area burst, if it has one. Nothing waits for it.
+    static void showAreaBurst(const Effect& record);
+
+private:
+    struct Bolt;
+
+    void show() override;
+
+    void showOverlay(const Overlay& row);
+    Ptr<Sprite> addOverlaySprite(const Overlay& row);
+    void showControl(const Overlay& row);
+    void showSkillSheet();
+    void methodMagicDamageAction(Node& card);
+    void showRedFlash();
+    void showWord(const char* picture, float scale, float stay);
+    void tint(int opacity, Colour colour);
+    void showBolt(const Bolt& bolt);
+    void chainLightAnimation();
+};
+
+}  // namespace game
