@@ -18,8 +18,6 @@ Ptr<ParentAnt> makeEffect(const Effect& record, Staging staging) {
 
 }  // namespace
 
-AnimationHandle::AnimationHandle() : battleUISize(pictureSize("battleUI.png")) {}
-
 Ptr<AnimationHandle> AnimationHandle::renew(const Battle& battle) {
     releaseShare();
     share().battle_ = &battle;

@@ -21,8 +21,6 @@ class AnimationHandle : public Layer, public EffectPlayer, public Singleton<Anim
 public:
     static constexpr int kTag = 73574;
 
-    AnimationHandle();
-
     /// Makes a fresh queue the shared one. The previous battle may still exist, and keeps its own.
     static Ptr<AnimationHandle> renew(const Battle& battle);
 
@@ -31,9 +29,6 @@ public:
     /// Like `play`. Calls `finished` once, at once if there is nothing to show.
     void runActionVector(std::vector<Effect> effects, std::function<void()> finished);
     bool isIdle() const { return !finished_; }
-
-    /// The size of "battleUI.png", which card positions are fractions of.
-    const Size battleUISize;
 
 protected:
     void onCleanup() override;
