@@ -1,5 +1,7 @@
-// The card menu: deck, upgrade, training, rebirth and selling.
+// The column of five buttons that lead to the screens on which cards are managed.
 #pragma once
+
+#include <optional>
 
 #include "Classes/foundation/ui/Screen.h"
 
@@ -20,10 +22,20 @@ class CardMenuLayer : public Screen {
 public:
     static Ptr<CardMenuLayer> create() { return make<CardMenuLayer>(); }
 
-    void init(CardMenuLayerDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
+    void init(CardMenuLayerDelegate* owner);
 
 private:
+    enum class Row { Edit, Upgrade, Training, Rebirth, Sale };
+
+    static std::optional<Row> rowForTutorial();
+    void initTableView();
+    void initBt(Node& cell, int index) const;
+    bool isEnabled(int index) const { return !onlyRow_ || *onlyRow_ == static_cast<Row>(index); }
+    void buttonIsPressed(Row row);
+
     Weak<CardMenuLayerDelegate> owner_;
+    /// The row that the tutorial teaches; the others are then disabled.
+    std::optional<Row> onlyRow_;
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ void CardRow::rearrange(const CardList& cards, float seconds) {
             Node& face = *faces_.emplace_back(kept->second);
             earlier.erase(kept);
             face.stopAllActions();
+            if (seconds <= 0) face.setPosition(place);
             if (face.position() != place) face.run(act::moveTo(seconds, place));
         } else {
             faces_.emplace_back(container()->add(getFrontSprite(*card)).at(place));

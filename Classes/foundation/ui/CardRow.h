@@ -22,6 +22,8 @@ public:
     void show(const CardList& cards);
     /// Keeps the faces of the cards that stay and slides them to their new places; the others come and go at once.
     void rearrange(const CardList& cards, float seconds);
+    /// Scrolls back a row that has shrunk while its end was in sight.
+    void stayWithinContent() { setOffset(withinLimits(offset())); }
     /// Makes the content at least this many slots wide.
     void reserveSlots(int count);
 

@@ -5,15 +5,10 @@
 #include "Classes/cards/sale/SellCard.h"
 #include "Classes/foundation/model/Hero.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 #include "Classes/shop/store/ShopLayer.h"
 
 namespace game {
-namespace {
-
-/// Whether the tutorial that belongs to this level is running.
-bool isGuided(std::string_view flag, int level) { return hero().level == level && !tutorial::done(flag); }
-
-}  // namespace
 
 void Jumplogic::initSceneBtn(SceneFrameViewLayer* bar, JumplogicDeletage* owner) {
     bar_ = bar;
@@ -90,7 +85,7 @@ void Jumplogic::addCardUp() {
     screen->setOwner(this);
     screen->initCardUpdateLayerWithDelegate();
     show(screen);
-    if (isGuided(tutorial::kCardUpgrade, unlockLevel::kCardUpgrade)) askForStep(TutorialStep::PlaceUpgradeTarget);
+    if (tutorial::isDue(tutorial::kCardUpgrade, unlockLevel::kCardUpgrade)) askForStep(TutorialStep::PlaceUpgradeTarget);
 }
 
 void Jumplogic::addCardEdit() {
@@ -140,7 +135,7 @@ void Jumplogic::addWearEquipment() {
     const auto screen = userInfo::create();
     screen->interfaceTemp(this);
     show(screen);
-    if (isGuided(tutorial::kEquipmentUpgrade, unlockLevel::kEquipment)) askForStep(TutorialStep::WearEquipment);
+    if (tutorial::isDue(tutorial::kEquipmentUpgrade, unlockLevel::kEquipment)) askForStep(TutorialStep::WearEquipment);
 }
 
 void Jumplogic::addSynthesisequipment() {
@@ -149,7 +144,7 @@ void Jumplogic::addSynthesisequipment() {
     const auto screen = EquipmentLayer::create();
     screen->initface();
     show(screen);
-    if (isGuided(tutorial::kEquipmentMaking, unlockLevel::kEquipmentWorkshop)) {
+    if (tutorial::isDue(tutorial::kEquipmentMaking, unlockLevel::kEquipmentWorkshop)) {
         screen->setOwner(this);
         askForStep(TutorialStep::PlaceDrawing);
     }
