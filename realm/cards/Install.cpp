@@ -1,10 +1,9 @@
 #include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/cards/Collection.h"
 
 namespace realm {
 
-void installCards([[maybe_unused]] Rules& rules) {
-    // TODO: the cards endpoints.
-}
+void installCards(Rules& rules) { installCollection(rules); }
 
 }  // namespace realm

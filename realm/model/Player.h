@@ -55,9 +55,11 @@ public:
     Card& addCard(Card model);
     /// Refuses a card that is in the deck or stands in for a loan.
     void removeCard(Id cardId, int codeWhenRefused = result::kRefused);
+    /// Also takes a card out of the deck, whose gap is closed.
+    void consumeCard(Id cardId, int codeWhenRefused = result::kRefused);
     /// In fighting order.
     std::vector<const Card*> deck() const;
-    /// Refuses an empty deck, experience cards, repeats, and more cards or cost than the level allows.
+    /// Refuses experience cards, repeats, and more cards or cost than the level allows.
     void setDeck(const std::vector<Id>& cardIds, int codeWhenRefused = result::kRefused);
     /// The cards outside the deck, experience cards included.
     int bagCount() const;

@@ -75,18 +75,32 @@ std::vector<const Card*> Player::deck() const {
 }
 
 void Player::setDeck(const std::vector<Id>& cardIds, int codeWhenRefused) {
-    require(!cardIds.empty() && std::ssize(cardIds) <= benefits().deckSlots, codeWhenRefused);
+    const auto cost = [this] {
+        int total = 0;
+        // The client counts the borrowed card in the place of a replaced one, and checks that itself.
+        for (const Card* each : deck()) total += each->replaced ? 0 : deckCost(world.catalogue, *each);
+        return total;
+    };
+    // A rebirth or the end of a loan can push a deck over the limit. Such a deck may still be thinned out.
+    const int allowedCost = std::max(benefits().costLimit, cost());
+
+    require(std::ssize(cardIds) <= benefits().deckSlots, codeWhenRefused);
     for (Card& each : cards) each.deckSlot = 0;
     int slot = 0;
-    int cost = 0;
     for (const Id cardId : cardIds) {
         Card& chosen = card(cardId, codeWhenRefused);
         require(!chosen.inDeck() && !chosen.kind->isExperience(), codeWhenRefused);
         chosen.deckSlot = ++slot;
-        // The client counts the borrowed card here, and checks that itself.
-        if (!chosen.replaced) cost += deckCost(world.catalogue, chosen);
     }
-    require(cost <= benefits().costLimit, codeWhenRefused);
+    require(cost() <= allowedCost, codeWhenRefused);
+}
+
+void Player::consumeCard(Id cardId, int codeWhenRefused) {
+    const int slot = std::exchange(card(cardId, codeWhenRefused).deckSlot, 0);
+    for (Card& each : cards) {
+        if (slot != 0 && each.deckSlot > slot) --each.deckSlot;
+    }
+    removeCard(cardId, codeWhenRefused);
 }
 
 int Player::bagCount() const { return static_cast<int>(std::ranges::count(cards, 0, &Card::deckSlot)); }

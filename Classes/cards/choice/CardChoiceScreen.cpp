@@ -53,7 +53,9 @@ Placed<MenuItem> CardChoiceScreen::addChoseAllBtn(Menu& menu, const Asset& disab
 
 // The strip and the tray
 
-bool CardChoiceScreen::isChosen(const Card& card) const { return CardGeneralMethod::indexOfCard(chosen_, card.id) >= 0; }
+bool CardChoiceScreen::isChosen(const Card& card) const {
+    return CardGeneralMethod::indexOfCard(chosen_, card.id) >= 0;
+}
 
 bool CardChoiceScreen::isOnOffer(const Card& card) const { return !hero().isBorrowedSlot(card) && !isChosen(card); }
 

@@ -5,8 +5,8 @@
 #include "Classes/cards/detail/CardInfo.h"
 #include "Classes/foundation/model/CardGeneralMethod.h"
 #include "Classes/foundation/ui/TopBar.h"
-#include "Classes/hub/tutorial/TutorialDue.h"
 #include "Classes/hub/tutorial/HelpLayer.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 
 namespace game {
 namespace {
@@ -82,7 +82,8 @@ void EditMyCard::showVacantSlots() {
         const bool open = slot < hero().deckLimit;
         Sprite& picture =
             *vacantSlots_->add(sprite(open ? "cardsBG-on.png" : "cardsBG-off.png")).at(fightRow_->slotCentre(slot));
-        if (!open) picture.add(boldLabel(format("LEVEL {}", kSlotLevels[slot]), 20, colour::black)).atFraction(0.5f, 0.3f);
+        if (!open)
+            picture.add(boldLabel(format("LEVEL {}", kSlotLevels[slot]), 20, colour::black)).atFraction(0.5f, 0.3f);
     }
 }
 
@@ -260,9 +261,8 @@ void EditMyCard::UpdateCardQueueComplete(const Reply& reply) {
 void EditMyCard::onCleanup() {
     if (!hasUnsavedOrder()) return;
     savedOrder_ = deckOrder();
-    post(
-        endpoint::kUpdateCardsOrder, GenenalUpdate::getRequestData_UpdateCardQueen(savedOrder_), [](const Reply&) {},
-        {.waitingView = false});
+    post(endpoint::kUpdateCardsOrder, GenenalUpdate::getRequestData_UpdateCardQueen(savedOrder_), [](const Reply&) {},
+         {.waitingView = false});
 }
 
 }  // namespace game

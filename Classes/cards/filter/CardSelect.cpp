@@ -117,8 +117,8 @@ CardList CardSelect::result() const {
     }
     // In the player's own lists, equal cards keep their order.
     CardList cards = screeningCardsByStar(mode_ == FilterMode::Deck ? hero().deck : hero().bag, stars_);
-    std::ranges::stable_sort(cards, {},
-                             [this](const Card* card) { return (ascending_ ? 1 : -1) * getCardDataByType(*card, key_); });
+    std::ranges::stable_sort(
+        cards, {}, [this](const Card* card) { return (ascending_ ? 1 : -1) * getCardDataByType(*card, key_); });
     return cards;
 }
 

@@ -56,7 +56,8 @@ void CardMenuLayer::initTableView() {
 }
 
 void CardMenuLayer::initBt(Node& cell, int index) const {
-    Sprite& picture = *cell.add(sprite(isEnabled(index) ? "sec2-BN.png" : "sec2-BN-off.png"), 0, kButtonTag).anchor(0, 0);
+    Sprite& picture =
+        *cell.add(sprite(isEnabled(index) ? "sec2-BN.png" : "sec2-BN-off.png"), 0, kButtonTag).anchor(0, 0);
     addCaption(picture, boldLabel(text(kCaptions[index]), {26, 22}));
 }
 

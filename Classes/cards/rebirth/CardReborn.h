@@ -22,6 +22,8 @@ public:
     /// The frame bar's rebirth button.
     void rebornIsPressed() {}                                                     // TODO
     FilterMode getShowCardType() const { return FilterMode::RebirthCandidates; }  // TODO
+    /// What the filter works on: the candidates, or the materials for the card that is placed.
+    CardList cardsToFilter() const { return {}; }  // TODO
     /// The result of the filter.
     void showSelectedCard(const CardList& /*cards*/, const std::vector<int>& /*stars*/) {}  // TODO
 

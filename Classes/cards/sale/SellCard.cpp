@@ -45,7 +45,8 @@ SellCard::SellCard() {
 
 int SellCard::getTotalExp(int star, int level, int born) {
     int total = 0;
-    for (int passed = 0; passed < level; ++passed) total += CardProfile::share().getUpgradeExp(star, passed, born, true);
+    for (int passed = 0; passed < level; ++passed)
+        total += CardProfile::share().getUpgradeExp(star, passed, born, true);
     return total;
 }
 
@@ -55,7 +56,8 @@ int SellCard::priceOf(const CardList& cards) {
     for (const Card* card : cards) {
         // In single precision and cut off after each card, as the server counts.
         const float refund = getTotalExp(card->star, card->level, card->born) *
-                             rules.getUpgradeGold(card->star, card->born) * rules.getConvertPrice(card->star, card->born);
+                             rules.getUpgradeGold(card->star, card->born) *
+                             rules.getConvertPrice(card->star, card->born);
         price = static_cast<int>(price + (rules.getCardSaleBasePrice(card->star, card->born) + refund));
     }
     return price;

@@ -17,7 +17,8 @@ constexpr int kEffectZ = 10;
 constexpr int kSharePanelTag = 1;
 
 constexpr SheetEffect kSwallow{"swallow.plist", "swallow_{}.png", 21};
-constexpr SheetEffect kLevelUp{.sheet = "CardUpAtion.plist", .pattern = "Card_Up_{}.png", .last = 16, .narrowScale = 0.85f};
+constexpr SheetEffect kLevelUp{
+    .sheet = "CardUpAtion.plist", .pattern = "Card_Up_{}.png", .last = 16, .narrowScale = 0.85f};
 
 }  // namespace
 

@@ -8,7 +8,9 @@ namespace {
 
 int maxLevelOf(const Card& card) { return CardProfile::share().getCardMaxLevel(card.star, card.born); }
 
-int needAt(const Card& card, int level) { return CardProfile::share().getUpgradeExp(card.star, level, card.born, true); }
+int needAt(const Card& card, int level) {
+    return CardProfile::share().getUpgradeExp(card.star, level, card.born, true);
+}
 
 int gain(int base, float perLevel, int levels) {
     float growth = 1;

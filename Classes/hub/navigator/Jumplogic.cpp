@@ -85,7 +85,8 @@ void Jumplogic::addCardUp() {
     screen->setOwner(this);
     screen->initCardUpdateLayerWithDelegate();
     show(screen);
-    if (tutorial::isDue(tutorial::kCardUpgrade, unlockLevel::kCardUpgrade)) askForStep(TutorialStep::PlaceUpgradeTarget);
+    if (tutorial::isDue(tutorial::kCardUpgrade, unlockLevel::kCardUpgrade))
+        askForStep(TutorialStep::PlaceUpgradeTarget);
 }
 
 void Jumplogic::addCardEdit() {
@@ -179,14 +180,16 @@ void Jumplogic::addShopLayer(Shop_Action tab) {
 // The filter
 
 void Jumplogic::addCardSelectLayer() {
-    auto* upgrade = open<CardUpdate>();
     FilterMode mode = FilterMode::Bag;
+    CardList given;
     if (auto* training = open<CardsCultureNewLayer>()) {
         mode = training->getCardsType();
     } else if (auto* rebirth = open<CardReborn>()) {
         mode = rebirth->getShowCardType();
-    } else if (upgrade) {
+        given = rebirth->cardsToFilter();
+    } else if (auto* upgrade = open<CardUpdate>()) {
         mode = upgrade->getShowCardType();
+        given = upgrade->getFreeCardsAndExpCards();
     } else if (!open<EditMyCard>() && !open<SellCard>()) {
         return;
     }
@@ -194,7 +197,7 @@ void Jumplogic::addCardSelectLayer() {
     dismiss(filter_);
     const auto filter = CardSelect::create();
     filter_ = add(filter, kScreenZ + 1);
-    if (upgrade) filter->setGivenCards(upgrade->getFreeCardsAndExpCards());
+    filter->setGivenCards(given);
     filter->init(this, mode);
 }
 

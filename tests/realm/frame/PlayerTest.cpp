@@ -52,7 +52,6 @@ TEST_F(PlayerTest, ForbiddenChangesAreRefusedAndUndoTheWholeTransaction) {
         {"a negative price", [](Player& p) { p.spend(Currency::Gold, -5); }},
         {"another's card", [&](Player& p) { p.removeCard(foreignCard); }},
         {"a deck card", [](Player& p) { p.removeCard(p.deck().front()->id); }},
-        {"an empty deck", [](Player& p) { p.setDeck({}); }},
         {"a card twice",
          [](Player& p) {
              p.setDeck({p.cards.front().id, p.cards.front().id});
