@@ -104,6 +104,7 @@ void DamageAnimation::showOverlay(const Overlay& row) {
     } else if (flashes) {
         target_->run(CardMarks::jitter());
     }
+    if (row.code == EffectCode::Swift) log("count ===={}", loadSheet(row.reel.sheet));
     holdFor(playOnce(*addOverlaySprite(row), row.reel.animate()));
 }
 

@@ -19,13 +19,14 @@ constexpr float kAttackTick = 0.005f;
 // Some attacks grow without limit, and counting those out would take hours.
 constexpr float kLongestCount = 3;
 
-/// With a shadow, since it must be read over a card of any colour.
+/// Outlined, since it must be read over a card of any colour.
 Ptr<Label> floatingText(const std::string& text, Colour tint) {
     const auto write = [&text](Colour ink) { return fitted(boldLabel(text, exactly(42), ink), 200); };
     auto number = write(tint);
     number->setCascadeOpacity(true);
-    for (const Point offset : {Point(2, -2), Point(-1.5f, 1.5f)}) {
-        number->add(write(colour::black), -1).at(number->size().at(0.5f, 0.5f) + offset);
+    const Colour outline = tint == colour::pureRed ? colour::white : colour::black;
+    for (const Point offset : {Point(2, 2), Point(2, -2), Point(-2, -2), Point(-2, 2)}) {
+        number->add(write(outline), -1).at(number->size().at(0.5f, 0.5f) + offset);
     }
     return number;
 }

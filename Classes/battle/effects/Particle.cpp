@@ -77,19 +77,21 @@ bool Particle::play(ParticleType type, Node* from, Node* to, std::function<void(
     float seconds = kind.flight;
     if (kind.flight > 0) {
         if (!to) return false;
+        const Point end = placeOn(*board(), *to);
         Ptr<Node> missile;
         if (type == ParticleType::Lightning) {
+            log("{:f},{:f},{:f},{:f}", start.x, start.y, end.x, end.y);
             missile = sprite(packaged(kind.file));
         } else {
             missile = emitter(kind.file, visible);
         }
-        playOnce(*addToBoard(missile, start, kAboveCardsZ, kAboveCardsTag),
-                 act::moveTo(seconds, placeOn(*board(), *to)));
+        playOnce(*addToBoard(missile, start, kAboveCardsZ, kAboveCardsTag), act::moveTo(seconds, end));
     } else {
         const Ptr<Particles> particles = emitter(kind.file, visible);
         const bool onGround = type == ParticleType::Poison;
         addToBoard(particles, start, onGround ? kGroundZ : kAboveCardsZ, onGround ? kGroundTag : kAboveCardsTag);
         seconds = particles->duration();
+        if (type == ParticleType::Gain) log("---{:f}", seconds);
     }
     if (type == ParticleType::Explosion) playSound("Zibao.wav");
     battleLayer_->run(act::sequence(act::delay(seconds), act::call(std::move(back))));

@@ -53,7 +53,9 @@ TEST_F(EffectsGallery, StatusesStormsAndParticles) {
         effects.push_back({.code = EffectCode::GroupDamage, .burst = static_cast<AreaBurst>(burst)});
     }
     for (int kind = 1; kind <= 18; ++kind) {
-        effects.push_back({.code = EffectCode::MagicCast, .particle = static_cast<ParticleType>(kind)});
+        const bool flies = kind >= 10 && kind <= 13;
+        effects.push_back(
+            {.code = flies ? EffectCode::MagicCast : EffectCode::Expel, .particle = static_cast<ParticleType>(kind)});
     }
     showStrips("particles", effects);
 }
