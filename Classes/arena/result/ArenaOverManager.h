@@ -5,12 +5,14 @@
 
 namespace game {
 
+class Reply;
+
 class ArenaOverManager : public Ref {
 public:
     static Ptr<ArenaOverManager> shareArenaOverManager() { return make<ArenaOverManager>(); }  // TODO
 
-    /// The parsed reply of "arenaOver_.php".
-    void UpdateArenaOverGetComplete(const Json& /*reply*/) {}  // TODO
+    /// Gets every reply of "arenaOver_.php", an empty one too; the waiting view is gone by then.
+    void UpdateArenaOverGetComplete(const Reply& /*reply*/) {}  // TODO
 };
 
 }  // namespace game

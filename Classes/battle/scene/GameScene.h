@@ -3,30 +3,35 @@
 
 #include <string>
 
+#include "Classes/battle/result/GameOverDelegate.h"
 #include "Classes/battle/rules/BattleMode.h"
+#include "Classes/battle/scene/GameLayerDelegate.h"
 #include "Classes/foundation/ui/Screen.h"
-#include "Classes/shop/store/Shop_Action.h"
+#include "Classes/hub/bar/SceneFrameViewLayer.h"
+#include "Classes/hub/navigator/Jumplogic.h"
 
 namespace game {
 
-class GameScene : public Screen {
+class GameLayer;
+class GameOver;
+
+class GameScene : public Screen,
+                  public GameLayerDelegate,
+                  public GameOverDelegate,
+                  public SceneFrameViewLayerDeletage,
+                  public JumplogicDeletage {
 public:
-    static Ptr<Scene> scene() {
-        auto scene = make<Scene>();
-        scene->add(create());
-        return scene;
-    }
-    static Ptr<GameScene> create() {
-        auto layer = make<GameScene>();
-        live_ = layer;
-        return layer;  // TODO
-    }
+    /// Builds the battle at once.
+    static Ptr<Scene> scene() { return sceneOf(create()); }
+    static Ptr<GameScene> create();
     /// The live one, or null.
     static GameScene* shareGameScene() { return live_; }
 
+    GameScene();
+
     /// Removes the fight and its result, and closes the navigator's screen.
-    void removeGameLayer() {}                   // TODO
-    void GameOver_Shop(Shop_Action /*tab*/) {}  // TODO
+    void removeGameLayer();
+    void GameOver_Shop(Shop_Action tab) override;
     /// The way back then leads home.
     void setWentToShop() { wentToShop_ = true; }
 
@@ -43,7 +48,31 @@ public:
     inline static std::string _revenge;  ///< Of the challenged ladder row.
 
 private:
+    void addGameLayer();
+    void addLayerBtn(bool won);
+    void addGameOverLayer(bool won, const Json& reply);
+    void ShowCheatTips();
+    void GoOnAttak_Condition();
+    void GoOnAttak_GameLayer();
+    bool isUnlocked(int level);
+
+    void GoGameOver(bool won, const Json& reply) override;
+    void HelpBackMapLayer() override;
+    void leaveBattle() override;
+    void PveAddBtn() override { addLayerBtn(true); }
+    void GoCardUPLayer() override;
+    void GoEqUPLayer() override;
+    void SceneFrameBrHandle(FrameTag tag) override;
+    void BackLayer(SceneType top) override;
+    void GoShopLayer() override;
+    void Back_Scene() override;
+
     inline static Weak<GameScene> live_;
+
+    Weak<GameLayer> controller_;
+    Weak<GameOver> result_;
+    Weak<SceneFrameViewLayer> bar_;
+    Weak<Jumplogic> navigator_;
     bool wentToShop_ = false;
 };
 

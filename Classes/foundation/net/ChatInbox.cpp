@@ -88,6 +88,7 @@ bool ChatInbox::isBossCard(std::string_view catalogueId) const {
 void ChatInbox::clearAnswerArrived() {
     const std::lock_guard lock(mutex_);
     answerArrived_ = false;
+    boss_.rewardsArrived = false;
     opponent_.reset();
 }
 

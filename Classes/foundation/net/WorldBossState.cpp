@@ -22,6 +22,7 @@ void WorldBossState::apply(const Json& answer) {
             golda = answer["golda"].toInt();
             break;
         case BossRequest::DamageReport:
+            rewardsArrived = true;
             awrdsCard = answer["awrdsCard"].toInt();
             awardsGold = answer["awardsGold"].toInt();
             boss_awardsGem = answer["boss_awardsGem"].toInt();

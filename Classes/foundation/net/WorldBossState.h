@@ -42,6 +42,7 @@ struct WorldBossState {
     bool time_date = false;  ///< The player may fight.
 
     // From the answer to a damage report.
+    bool rewardsArrived = false;  ///< Since the last request.
     int awrdsCard = 0;
     int awardsGold = 0;
     int boss_awardsGem = 0;

@@ -1,0 +1,214 @@
+#include "Classes/battle/result/GameOver.h"
+
+#include "Classes/battle/result/LevelUpPanel.h"
+#include "Classes/foundation/app/MusicForUI.h"
+#include "Classes/foundation/app/PlatformOperation.h"
+#include "Classes/foundation/model/Enemy.h"
+#include "Classes/foundation/net/DailyAwardsCallBack.h"
+#include "Classes/foundation/net/SocktChat.h"
+#include "Classes/foundation/ui/CardSprites.h"
+#include "Classes/hub/HubCodes.h"
+#include "engine/core/Files.h"
+
+namespace game {
+namespace {
+
+constexpr int kTouchPriority = 3;
+constexpr Rect kTouchArea{150, 0, 755, 600};
+constexpr int kConditionCount = 24;
+constexpr int kOpponentCardsShown = 2;
+
+std::string getConditionString(int condition) {
+    return condition >= 1 && condition <= kConditionCount ? text(format("L_GroomTips{}", condition)) : "";
+}
+
+/// Keeps clear of the frame bar.
+Ptr<Label> conditionLabel() { return fitted(boldLabel(getConditionString(enemy().condition), 21), 0.66f * visible().width()); }
+
+bool isSharedLevel(int level) { return level % 10 == 0 && level >= 10 && level <= 80; }
+
+}  // namespace
+
+GameOver::GameOver(GameOverDelegate* owner) : owner_(weakOwner(owner)) {
+    PlatformOperation::setScreenOpen(music().isScreenOpen());
+    listenForTouches(kTouchPriority);
+    add(sprite("PUB-Bg3.png"), 1).at(visible().centre());
+    PlatformOperation::stopRecordingIfRunning();
+}
+
+// Victories
+
+void GameOver::initVictory(const Json& reply) {
+    music().playWinMusic();
+    DailyAwardsCallBack::refresh();
+    if (isPvP) {
+        rewards_.PVPOverJson(reply);
+    } else if (isTower) {
+        rewards_.ModeJson(reply);
+        addTowerLine();
+    } else {
+        rewards_.parseJson(reply);
+    }
+    owesFrameBar_ = rewards_.levelUp.has_value();
+    showLevelOrGoods();
+}
+
+void GameOver::addTowerLine() {
+    const Point centre = visible().centre();
+    // With a second row of training items, which reaches up to the centre, the line goes below it.
+    const float y = std::ssize(rewards_.trainingItems) > 4 ? 0.45f * centre.y : centre.y;
+    if (rewards_.towerFloor != 0) {
+        const std::string line = format("{} {} {}", text("Msg_ct"), rewards_.towerFloor, text("Msg_ceng"));
+        add(boldLabel(line, 21, PointConversion::getGreen()), 10).at(0.93f * centre.x, y);
+        return;
+    }
+    const auto notice = boldLabel(text("Msg_ctjd"), 21, colour::red);
+    add(notice, 10).at(centre.x - 0.4f * notice->width(), y);
+    add(conditionLabel(), 2).at(centre.x, y - 0.2f * centre.y);
+}
+
+void GameOver::initBossVictor() {
+    music().playWinAtoMusic();
+    showBossResult("L_hdzlp");
+}
+
+void GameOver::initBossFailure() { showBossResult("L_zdsb"); }
+
+void GameOver::showBossResult(const char* titleKey) {
+    isWorldBoss_ = true;
+    rewards_.readWorldBoss(SocktChat::share().worldBoss());
+    DataLoad(titleKey);
+}
+
+void GameOver::TowerRaidsEnd(const Json& reply) {
+    rewards_.readTowerSweep(reply);
+    showGoods();
+}
+
+void GameOver::MapRaidsEnd(const Json& reply) {
+    isTower = true;
+    rewards_.readMapSweep(reply);
+    showLevelOrGoods();
+}
+
+// Defeats
+
+void GameOver::initFailure() {
+    const Point centre = visible().centre();
+    addTitle("L_zdsbCards").at(centre.x, 0.9f * visible().top());
+    addOpponentCards(enemy().extraCards, 1.2f * centre.y);
+    const auto hintLabel = isTower ? conditionLabel()
+                                   : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow),
+                                           {0.66 * visible().width(), 0});
+    add(hintLabel, 2).at(centre.x, 0.42f * centre.y);
+    addBtn();
+}
+
+void GameOver::initPvPFailure(const Json& reply) {
+    rewards_.PVPOverJson(reply);
+    DataLoad("L_zdsbCards");
+    std::vector<std::string> listIds;
+    for (const Json& entry : reply["more"].items()) listIds.push_back(entry["list_id"].toString());
+    if (std::ssize(listIds) <= kOpponentCardsShown) addOpponentCards(listIds, visible().centre().y);
+    addBtn();
+}
+
+void GameOver::addOpponentCards(const std::vector<std::string>& listIds, float y) {
+    const int count = std::min<int>(std::ssize(listIds), kOpponentCardsShown);
+    for (int index = 0; index < count; ++index) {
+        const auto card = make<Card>(listIds[index]);
+        const auto face = getFrontSprite(*card, CostBadge::Shown, Face::Large, 0.6f);
+        const float side = count == 1 && isPvP ? 0 : index == 0 ? -1 : 1;
+        add(face, 1).at(visible().centre().x + side * 0.4f * face->width(), y);
+        shownCards_.push_back({face, card});
+    }
+}
+
+void GameOver::addBtn() {
+    Menu& menu = addMenu(*this, 1);
+    const auto addShortcut = [&](const char* key, float x, void (*go)(GameOverDelegate&)) {
+        const auto pressed = [this, go] {
+            if (owner_) go(*owner_);
+        };
+        menu.add(button("Login-BN01.png", boldLabel(text(key), 20, colour::ink), pressed))
+            .at(x * visible().centre().x, 0.15f * visible().centre().y);
+    };
+    addShortcut("L_ck", 1, [](GameOverDelegate& owner) { owner.GameOver_Shop(Shop_Action::CardDraw); });
+    addShortcut("L_kpsj", 0.7f, [](GameOverDelegate& owner) { owner.GoCardUPLayer(); });
+    addShortcut("L_qhzb", 1.3f, [](GameOverDelegate& owner) { owner.GoEqUPLayer(); });
+}
+
+// A new level
+
+void GameOver::showLevelOrGoods() {
+    if (rewards_.levelUp) {
+        addUpLevel();
+    } else {
+        showGoods();
+    }
+}
+
+void GameOver::addUpLevel() {
+    settings().setInt(tutorial::kLastLevelUp, hero().level);
+    settings().flush();
+    const auto shareweibo = [this] { leaveLevelPanel(true); };
+    const auto removeUpLelveSpr = [this] { leaveLevelPanel(isSharedLevel(hero().level)); };
+    levelPanel_ = add(make<LevelUpPanel>(*rewards_.levelUp, shareweibo, removeUpLelveSpr), 10);
+}
+
+void GameOver::leaveLevelPanel(bool share) {
+    dismiss(levelPanel_);
+    // The card popup that the goods may open lies on top, so it must be the later to ask for touches.
+    if (share) openSharePanel(SHARETYPE::HeroLevel, {.heroLevel = hero().level}, 10);
+    showGoods();
+    proceed();
+}
+
+// Popups and sharing
+
+void GameOver::touchEnded(const Touch& touch) {
+    if (!kTouchArea.contains(touch.location)) return;
+    for (const auto& [face, card] : shownCards_) {
+        if (face->contains(touch.location)) return openPopup(5).initWithCard(card, this);
+    }
+}
+
+CardInfo& GameOver::openPopup(int z) {
+    dismiss(popup_);
+    popup_ = add(CardInfo::create(), z);
+    return *popup_;
+}
+
+void GameOver::addCardInfo(Card& card, SHARETYPE share) {
+    director().resume();
+    CardInfo& popup = openPopup(100);
+    popup.wantSnapshot = true;
+    popup.initWithCard(&card, this);
+    pendingShare_ = share;
+}
+
+bool GameOver::openSharePanel(SHARETYPE type, const sharepram& parameters, int z) {
+    const auto panel = WeiBoShareView::WeiBoViewShare();
+    if (!panel->initWeiBoShareView(this, type, parameters)) return false;
+    sharePanel_ = add(panel, z);
+    return true;
+}
+
+void GameOver::removeCardInfoLayer() {
+    dismiss(popup_);
+    proceed();
+}
+
+void GameOver::RemoveWeiBoViewLayer() {
+    dismiss(sharePanel_);
+    proceed();
+}
+
+void GameOver::proceed() {
+    if (popup_ || sharePanel_) return;
+    const auto share = std::exchange(pendingShare_, std::nullopt);
+    if (share && openSharePanel(*share, {.picturePath = files::writablePath() + "cardPic.png"}, 5)) return;
+    if (std::exchange(owesFrameBar_, false) && owner_) owner_->PveAddBtn();
+}
+
+}  // namespace game
