@@ -69,7 +69,8 @@ void ShowFightingUI::initUI(int sceneProfile) {
     addPanel(SideId::Opponent);
     addPanel(SideId::Player);
     UpdateBlood();
-    if (!battle_.worldBoss) Particle::share().CostParticle(board_.size().at(0.06f, 0.285f), Particle::kPlayerSparkleTag);
+    if (!battle_.worldBoss)
+        Particle::share().CostParticle(board_.size().at(0.06f, 0.285f), Particle::kPlayerSparkleTag);
 
     // The guide points at fractions of the board.
     guide_ = add(make<BattleGuide>([this] { controller_.initBtnOPen(); }), 10).at(board_.bounds().origin);
@@ -101,8 +102,8 @@ void ShowFightingUI::addPanel(SideId side) {
     const bool own = side == SideId::Player;
     const PanelLayout& rows = own ? kPlayerPanel : kOpponentPanel;
 
-    MenuItem& frame = *menu_->add(button("userhimg-BN.png", [this, side] { showHeroInfo(side); }))
-                           .atFraction(kColumn, rows.portrait);
+    MenuItem& frame =
+        *menu_->add(button("userhimg-BN.png", [this, side] { showHeroInfo(side); })).atFraction(kColumn, rows.portrait);
     (own ? hero().portrait : enemy().portrait) = frame.add(portraitOf(side), 1).centred().scale(0.64f);
     board_.add(fitted(boldLabel(own ? hero().nickname : enemy().name, 10), 0.094f * board_.width()), 1)
         .atFraction(kColumn, rows.name);

@@ -46,7 +46,8 @@ bool ShowFightingUI::touchBegan(const Touch& touch) {
 }
 
 void ShowFightingUI::touchMoved(const Touch& touch) {
-    if (!grabbed_ || !controller_.awaitsPlayer() || !guide_->isWaiting() || !battle_.player.canAfford(*grabbed_)) return;
+    if (!grabbed_ || !controller_.awaitsPlayer() || !guide_->isWaiting() || !battle_.player.canAfford(*grabbed_))
+        return;
     BoardCards::unmark(*grabbed_);
     Sprite& picture = *grabbed_->atkSprite;
     if (!dragging_ || kDragArea.contains(picture.position())) picture.setPosition(picture.position() + touch.delta());

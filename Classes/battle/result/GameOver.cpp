@@ -23,7 +23,9 @@ std::string getConditionString(int condition) {
 }
 
 /// Keeps clear of the frame bar.
-Ptr<Label> conditionLabel() { return fitted(boldLabel(getConditionString(enemy().condition), 21), 0.66f * visible().width()); }
+Ptr<Label> conditionLabel() {
+    return fitted(boldLabel(getConditionString(enemy().condition), 21), 0.66f * visible().width());
+}
 
 bool isSharedLevel(int level) { return level % 10 == 0 && level >= 10 && level <= 80; }
 
@@ -97,9 +99,9 @@ void GameOver::initFailure() {
     const Point centre = visible().centre();
     addTitle("L_zdsbCards").at(centre.x, 0.9f * visible().top());
     addOpponentCards(enemy().extraCards, 1.2f * centre.y);
-    const auto hintLabel = isTower ? conditionLabel()
-                                   : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow),
-                                           {0.66 * visible().width(), 0});
+    const auto hintLabel =
+        isTower ? conditionLabel()
+                : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow), {0.66 * visible().width(), 0});
     add(hintLabel, 2).at(centre.x, 0.42f * centre.y);
     addBtn();
 }

@@ -41,7 +41,8 @@ LevelUpPanel::LevelUpPanel(const LevelUp& before, Callback share, Callback back)
     panel.add(boldLabel(CommaNumber::addCommaToNumber(before.gold), 20, colour::crimson))
         .anchor(0, 0)
         .atFraction(kValueX, 0.276f);
-    panel.add(boxed(label(text("Msg_gxsj"), {20, 16}, colour::ink), {0.85 * panel.width(), 0})).atFraction(0.5f, 0.203f);
+    panel.add(boxed(label(text("Msg_gxsj"), {20, 16}, colour::ink), {0.85 * panel.width(), 0}))
+        .atFraction(0.5f, 0.203f);
 
     Menu& menu = addMenu(panel);
     const auto backButton = menu.add(panelButton("L_back", std::move(back))).at(0.5f * panel.width(), 50);

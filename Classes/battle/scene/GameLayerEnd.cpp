@@ -78,7 +78,7 @@ void GameLayer::gameOver(bool won) {
 
 void GameLayer::winAtion(Callback then) {
     Action banner = SprAnimation::getVictoryAction();
-    if (then) banner = act::sequence(std::move(banner), act::call(bound(this, std::move(then))));
+    if (then) banner = act::sequence(std::move(banner), act::call(std::move(then)));
     board()->add(make<Sprite>(), 100).centred().run(std::move(banner));
     music().playWinAtoMusic();
     AtkEndAtion(true);
