@@ -180,7 +180,7 @@ void RoundMachine::isCardFight() {
 
     const bool opponentActs = battle_.actingSide == SideId::Opponent;
     log("{}", opponentActs ? "返回9" : "返回10");
-    const CardRow& field = acting().field;
+    const BattleRow& field = acting().field;
     while (attackerIndex_ < std::ssize(field) && !field[attackerIndex_]->ready) ++attackerIndex_;
     if (attackerIndex_ >= std::ssize(field)) return finishTurn();
 

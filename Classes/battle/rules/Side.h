@@ -13,19 +13,19 @@ enum class SideId { Player = 0, Opponent = 1 };
 constexpr SideId otherSide(SideId side) { return side == SideId::Player ? SideId::Opponent : SideId::Player; }
 
 /// Cards that a side's deck owns.
-using CardRow = std::vector<Card*>;
+using BattleRow = std::vector<Card*>;
 
 /// Null for a position outside the row.
-inline Card* cardAt(const CardRow& row, int index) {
+inline Card* cardAt(const BattleRow& row, int index) {
     return index >= 0 && index < std::ssize(row) ? row[index] : nullptr;
 }
 
 struct Side {
     CardList deck;  ///< Every card of the side, in drawing order, for the whole battle.
     int drawn = 0;  ///< How many of them have been drawn.
-    CardRow hand;
-    CardRow field;  ///< Dead cards keep their place until the turn ends.
-    CardRow graveyard;
+    BattleRow hand;
+    BattleRow field;  ///< Dead cards keep their place until the turn ends.
+    BattleRow graveyard;
 
     int level = 0;
     int life = 0;

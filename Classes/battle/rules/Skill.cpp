@@ -13,7 +13,7 @@ std::string Skill::getDescription(std::string_view name) {
     return {};
 }
 
-bool Skill::checkEnableAttack(const CardRow& cards, int index) {
+bool Skill::checkEnableAttack(const BattleRow& cards, int index) {
     const Card* card = cardAt(cards, index);
     return card && !card->has(StatusList::Control);
 }

@@ -63,8 +63,8 @@ public:
     Battle& battle;
     SkillDataAlone rules;
     Side& own;
-    const CardRow& ownCards;
-    const CardRow& oppositeCards;
+    const BattleRow& ownCards;
+    const BattleRow& oppositeCards;
     const int actingIndex;
     Card& caster;
 

@@ -13,7 +13,7 @@ void kill(Battle& battle, Card& card) {
 
 /// Draws again until the card fits; the caller knows that one does.
 template <class Predicate>
-Card& drawCard(Battle& battle, const CardRow& cards, Predicate fits) {
+Card& drawCard(Battle& battle, const BattleRow& cards, Predicate fits) {
     while (true) {
         Card* card = cards[battle.draw(static_cast<int>(cards.size()))];
         if (fits(card)) return *card;
@@ -21,14 +21,14 @@ Card& drawCard(Battle& battle, const CardRow& cards, Predicate fits) {
 }
 
 /// A card that died in this turn is buried, but still holds its place on the field.
-CardRow raisable(const Side& side) {
-    CardRow cards = side.graveyard;
+BattleRow raisable(const Side& side) {
+    BattleRow cards = side.graveyard;
     std::erase_if(cards, [&](const Card* card) { return std::ranges::count(side.field, card) > 0; });
     return cards;
 }
 
 void fuhuoCard(SkillData& action) {
-    const CardRow candidates = raisable(action.own);
+    const BattleRow candidates = raisable(action.own);
     Card& card = *candidates[action.battle.draw(static_cast<int>(candidates.size()))];
     std::erase(action.own.graveyard, &card);
     action.own.hand.push_back(&card);

@@ -18,7 +18,7 @@ void require(bool holds, const char* invariant) {
     if (!holds) throw std::logic_error(invariant);
 }
 
-int occurrences(const CardRow& row, const Card* card) {
+int occurrences(const BattleRow& row, const Card* card) {
     int count = 0;
     for (Card *const *each = row.data(), *const *end = each + row.size(); each != end; ++each) count += *each == card;
     return count;
@@ -71,7 +71,7 @@ private:
     }
 
     void movePlayer() {
-        const CardRow& hand = battle_->player.hand;
+        const BattleRow& hand = battle_->player.hand;
         const int move = whim_.between(0, 19);
         if (move == 0) return machine_->requestQuick();
         if (move <= 3) return machine_->startAutomatic();
