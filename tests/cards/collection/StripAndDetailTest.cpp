@@ -1,0 +1,136 @@
+#include "Classes/cards/detail/CardInfo.h"
+#include "Classes/cards/strip/CardScrollView.h"
+#include "Classes/foundation/model/Enemy.h"
+#include "engine/core/Files.h"
+#include "tests/cards/CardsTest.h"
+
+namespace game {
+namespace {
+
+struct Owner : Layer, CardScrollViewDelegate, CardInfoDelegate {
+    bool cardTouchBegin(Card* card, Point) override {
+        if (allowsDrags) events.push_back("lift " + card->list_id);
+        return allowsDrags;
+    }
+    void cardTouchEnd(Point) override { events.emplace_back("drop"); }
+    void cardTouchClickCard(Card* card) override { events.push_back("tap " + card->list_id); }
+    void removeCardInfoLayer() override { events.emplace_back("closed"); }
+
+    bool allowsDrags = true;
+    std::vector<std::string> events;
+};
+
+class CardStrip : public CardsTest {
+protected:
+    using Events = std::vector<std::string>;
+
+    void SetUp() override {
+        startAtHome();
+        for (const char* kind : {"1", "2", "3", "4", "5", "6"}) cards.push_back(make<Card>(kind));
+        const auto layer = make<Owner>();
+        owner = layer;
+        view = owner->add(CardScrollView::create({700, 0}, &cards)).at(200, 50);
+        view->setCardDelegate(owner);
+        director().replaceScene(sceneOf(layer));
+        player.settle();
+    }
+
+    CardList cards;
+    Owner* owner = nullptr;
+    CardScrollView* view = nullptr;
+};
+
+TEST_F(CardStrip, TellsTapsFromDragsAndScrolls) {
+    const Point second = face(2).centre();
+    player.press(second);
+    EXPECT_EQ(face(2)->colour(), colour::pressed);
+    for (int step = 1; step <= 10; ++step) player.moveTo(second + Point(0, 4 * step));
+    player.release();
+    EXPECT_EQ(owner->events, Events{"tap 2"}) << "slow moves lift nothing";
+
+    owner->allowsDrags = false;
+    player.drag(face(3), face(3).centre() + Point(0, 50));
+    owner->allowsDrags = true;
+    player.drag(face(3), face(2));
+    EXPECT_EQ(owner->events, (Events{"tap 2", "tap 3"}));
+    EXPECT_EQ(face(3)->colour(), colour::white);
+
+    const Point fourth = face(4).centre();
+    carry(fourth, {500, 500});
+    player.tap(face(3));
+    EXPECT_EQ(owner->events, (Events{"tap 2", "tap 3", "lift 4", "drop"})) << "deaf until the owner says so";
+    EXPECT_TRUE(player.heard("Choose.wav"));
+    EXPECT_FALSE(player.sees(face(4)));
+    EXPECT_LT((view->getHidedCardPosition() - fourth).length(), 1);
+
+    view->displayHidedCard();
+    view->setCardScrollViewTouchEnable(true);
+    player.tap(face(4));
+    EXPECT_EQ(owner->events.back(), "tap 4");
+}
+
+TEST_F(CardStrip, EditsTheOwnersList) {
+    EXPECT_EQ(view->refreshDisplayDeleteCard(), -1);
+    const Point first = face(1).centre();
+    const Point second = face(2).centre();
+    carry(first, {500, 500});
+    EXPECT_EQ(view->refreshDisplayDeleteCard(), 0);
+    player.wait(0.15);
+    EXPECT_EQ(face(2).centre(), first);
+
+    view->refreshDisplayAddCard(first, make<Card>("9"));
+    view->refreshDisplayAddCard({500, 500}, make<Card>("10"));
+    view->exchangeCardDispaly(make<Card>("11"));
+    player.wait(0.15);
+    EXPECT_EQ(kindsOf(cards), (Kinds{11, 9, 3, 4, 5, 6, 10}));
+    EXPECT_EQ(face(11).centre(), first);
+    EXPECT_EQ(face(9).centre(), second);
+}
+
+using CardDetail = CardsTest;
+
+TEST_F(CardDetail, ShowsBothSidesAndSwallowsTheClosingTap) {
+    startAtHome();
+    const std::string snapshot = files::writablePath() + "cardPic.png";
+    const auto owner = make<Owner>();
+    const auto show = [&](bool wantSnapshot) {
+        const auto popup = CardInfo::create();
+        popup->wantSnapshot = wantSnapshot;
+        popup->initWithCard(make<Card>("19"), owner);
+        home().add(popup, 100);
+    };
+
+    show(false);
+    EXPECT_FLOAT_EQ(player.picture("cards-019.png")->bounds().right(), player.picture("Cback01.png")->bounds().left());
+    director().pause();
+    player.tap(row("map-02"));
+    EXPECT_TRUE(isAtHome());
+    EXPECT_FALSE(director().isPaused() || player.seesPicture("Cback01.png") || files::exists(snapshot));
+    EXPECT_EQ(owner->events, std::vector<std::string>{"closed"});
+
+    show(true);
+    EXPECT_TRUE(files::exists(snapshot));
+}
+
+TEST_F(CardDetail, SumsUpEitherSideOfABattle) {
+    hold({1, 2}, {});
+    startAtHome();
+    const auto figures = [&](SummarySide side) {
+        home().add(CardInfo::create(), 100)->initEq(side, nullptr);
+        const std::string shown = player.picture("userinfo-bg_e.png").text();
+        player.tapPicture("userinfo-bg_e.png");
+        return shown;
+    };
+    EXPECT_THAT(figures(SummarySide::Player), testing::EndsWith("Tester|LV 30|315|4480|+ 0|+ 0"));
+
+    enemy().name = "Warden";
+    enemy().level = 7;
+    enemy().maxLife = 1000;
+    enemy().deck = {make<Card>("3")};
+    enemy().equipmentAttack = "none";
+    enemy().equipmentLife = "25";
+    EXPECT_THAT(figures(SummarySide::Opponent), testing::EndsWith("Warden|LV 7|100|1370|+ 0|+ 25"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,225 @@
+#include "Classes/cards/upgrade/CardUpdate.h"
+#include "Classes/cards/upgrade/UpgradePreview.h"
+#include "tests/cards/CardsTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kEndpoint = "cardUpgrade_.php";
+
+class Upgrade : public CardsTest {
+protected:
+    void start(const std::vector<Held>& deck, const std::vector<Held>& bag) {
+        hold(deck, bag);
+        startAtHome();
+        open("L_kpsj");
+    }
+    /// Card 19 of the deck is the target, and the bag's tab is open.
+    void startWithTarget(const std::vector<Held>& bag) {
+        start({19, 9}, bag);
+        target(19);
+        player.tapText("L_kxdl");
+    }
+    void target(int kind) { carry(face(kind), player.picture("pick_bg.png")); }
+    void feed(int kind) { carry(face(kind), player.picture("smallcards-bg.png")); }
+    void upgrade() { tapRow("cardsLvUP-09"); }
+};
+
+TEST_F(Upgrade, FeedsCardsOfBagAndDeckAndCountsUp) {
+    arrange([](realm::Player& me) { me.wear({me.equipment.front().id}); });
+    startWithTarget({1, 2, kExperienceCard});
+    feed(kExperienceCard);
+    feed(1);
+    player.tapText("L_zddl");
+    feed(9);
+    acknowledge("L_cpsjTips7");
+    EXPECT_TRUE(player.seesLabel("600") && player.seesLabel("+2") && player.seesLabel("480")) << player.screen();
+
+    const Ptr<Card> card = hero().deck.front();
+    const auto preview = UpgradePreview::of(*card, {hero().experienceCards[0], hero().bag[0], hero().deck[1]});
+    const int life = card->hp;
+    const int counters = realm.requestCount("day_award_num.php");
+    upgrade();
+    EXPECT_EQ(realm.lastBody(kEndpoint),
+              format("cardId={}&cardIds={}%2C{}%2C{}&DeviceID=test", ids[19], ids[kExperienceCard], ids[1], ids[9]));
+    EXPECT_EQ(realm.requestCount("day_award_num.php"), counters + 1);
+    EXPECT_EQ(hero().gold, kGold - 480);
+    EXPECT_EQ(card->level, 2);
+    EXPECT_THAT(card->hp - life, testing::AllOf(testing::Ge(preview.life.least), testing::Le(preview.life.most)));
+
+    player.tap(face(19));
+    EXPECT_FALSE(shows("CardInfo")) << "no touches during the animation";
+    player.until(player.label(text("L_level") + "2"));
+    EXPECT_TRUE(player.heard("Progress.mp3") && player.heard("Strengthen_cardUp.mp3"));
+    EXPECT_TRUE(player.sees(player.label(std::to_string(card->hp)).in(face(19))));
+    player.tap(face(19));
+    EXPECT_TRUE(shows("CardInfo"));
+    expectRealmAgrees();
+}
+
+TEST_F(Upgrade, PreviewStopsAtTheNeedAndAtTheHighestLevel) {
+    startWithTarget({});
+    const auto levels = [](int collected, const std::vector<const char*>& materials) {
+        Card card("19");
+        card.exp = collected;
+        CardList cards;
+        for (const char* kind : materials) cards.push_back(make<Card>(kind));
+        return UpgradePreview::of(card, cards).levels;
+    };
+    EXPECT_EQ(levels(59, {"1"}), 0);
+    EXPECT_EQ(levels(60, {"1"}), 1);
+    EXPECT_EQ(levels(0, {"155", "155"}), 10);
+}
+
+TEST_F(Upgrade, AGainWithoutALevelShowsAtOnce) {
+    startWithTarget({1});
+    feed(1);
+    upgrade();
+    EXPECT_TRUE(player.seesLabel("100/160")) << player.screen();
+    player.wait(4);
+    EXPECT_FALSE(player.heard("Strengthen_cardUp.mp3"));
+}
+
+TEST_F(Upgrade, TheHighestLevelIsOfferedForSharing) {
+    startWithTarget({kGreatExperienceCard, 1});
+    feed(kGreatExperienceCard);
+    player.tapText("L_jx");
+    upgrade();
+    player.until(player.label("Max"));
+    EXPECT_TRUE(shows("WeiBoShareView"));
+    player.find<CardUpdate>()->RemoveWeiBoViewLayer();
+    EXPECT_FALSE(shows("WeiBoShareView"));
+    acknowledge("L_cpsjTips6");
+    feed(1);
+    acknowledge("L_cpsjTips6");
+    EXPECT_EQ(strip(), Kinds{1});
+}
+
+TEST_F(Upgrade, ExplainsWhatCannotBeDone) {
+    start({19, {9, 10}}, {1, kExperienceCard});
+    upgrade();
+    acknowledge("L_cpsjTips");
+    feed(19);
+    acknowledge("L_cpsjTips");
+    target(9);
+    acknowledge("L_cpsjTips6");
+    player.tapText("L_kxdl");
+    EXPECT_FALSE(player.text("L_qxcl").enabled()) << "there is no target";
+    target(kExperienceCard);
+    acknowledge("L_cpsjTips9");
+    target(1);
+    upgrade();
+    acknowledge("L_cpsjTips1");
+    feed(kExperienceCard);
+    hero().gold = 149;
+    upgrade();
+    acknowledge("L_cpsjTips3");
+    EXPECT_EQ(realm.requestCount(kEndpoint), 0);
+}
+
+TEST_F(Upgrade, AsksBeforePreciousMaterials) {
+    startWithTarget({31, {10, 5}, {20, 2, true}, {21, 4}});
+    for (const auto& [kind, question] : {std::pair{31, "L_cpsjTips4"}, {10, "L_cpsjTips5"}, {20, "L_cpsjTips8"}}) {
+        feed(kind);
+        EXPECT_TRUE(player.seesText(question)) << kind;
+        player.tapText("L_qx");
+        player.wait(0.3);
+        EXPECT_EQ(player.count(face(kind)), 1) << "it is back in the strip";
+    }
+    feed(21);
+    EXPECT_EQ(strip(), (Kinds{31, 10, 20}));
+    player.tapText("L_qxcl");
+    EXPECT_TRUE(player.seesText("L_cpsjTips4"));
+    player.tapText("L_jx");
+    EXPECT_EQ(strip(), Kinds{});
+}
+
+TEST_F(Upgrade, ChoicesCanBeTakenBack) {
+    startWithTarget({1, 2, 3});
+    feed(2);
+    player.tapText("L_qxcl");
+    EXPECT_TRUE(player.seesPicture("cardslvup-allPBN-1.png"));
+    player.tapText("L_qxcl");
+    EXPECT_EQ(strip(), (Kinds{1, 3})) << "what was chosen by hand stays chosen";
+
+    player.drag(icon(2), player.picture("pick_bg.png"));
+    EXPECT_EQ(strip(), (Kinds{1, 2, 3}));
+
+    feed(1);
+    carry(face(19), face(2));
+    carry(face(2), {1100, 300});
+    EXPECT_TRUE(player.sees(face(19)) && player.sees(icon(1)) && player.sees(face(2)));
+    target(3);
+    EXPECT_EQ(strip(), (Kinds{1, 2})) << "a new target frees the materials";
+    player.tapText("L_zddl");
+    EXPECT_EQ(strip(), (Kinds{19, 9}));
+}
+
+TEST_F(Upgrade, SelectAllLeavesTheBorrowedSlotAlone) {
+    startWithTarget({1, 2});
+    borrow(40, 2);
+    player.tapText("L_qxcl");
+    upgrade();
+    EXPECT_THAT(realm.lastBody(kEndpoint), testing::HasSubstr("cardIds=" + ids[1] + "&"));
+}
+
+TEST_F(Upgrade, FailuresCostNothing) {
+    startWithTarget({1});
+    feed(1);
+    const auto before = holdings();
+    realm.answerNext(kEndpoint, R"({"result":"5"})");
+    upgrade();
+    acknowledge("B_jbbz");
+    realm.dropNext(kEndpoint);
+    upgrade();
+    EXPECT_TRUE(shows("AlterBoxCallBack"));
+    EXPECT_EQ(holdings(), before);
+
+    player.tapPicture("Login-BN01.png");
+    EXPECT_TRUE(hero().bag.empty());
+    expectRealmAgrees();
+}
+
+TEST_F(Upgrade, AnEndedSessionLeadsToTheLogin) {
+    startWithTarget({1});
+    feed(1);
+    realm.answerNext(kEndpoint, R"({"result":"4"})");
+    upgrade();
+    EXPECT_TRUE(shows("LoginScene") && player.sees(player.text("s_Tips2"))) << player.screen();
+}
+
+TEST_F(Upgrade, TheFilterLastsUntilTheTabChanges) {
+    startWithTarget({2, 10, 1, kExperienceCard});
+    filter({});
+    EXPECT_EQ(strip(), (Kinds{kExperienceCard, 1, 2}));
+    player.tapText("L_zddl");
+    filter({});
+    EXPECT_EQ(strip(), Kinds{});
+    player.tapText("L_kxdl");
+    EXPECT_EQ(strip().size(), 4u);
+}
+
+TEST_F(Upgrade, ReportsTheStepsOfItsTutorial) {
+    struct Guide : Ref, CardUpdateDelegate {
+        void CardUp_Help_back(TutorialStep step) override { steps.push_back(static_cast<int>(step)); }
+        std::vector<int> steps;
+    };
+    arrange([](realm::Player& me) { me.setLevel(6); });
+    start({19}, {1, 2});
+    const auto guide = make<Guide>();
+    player.find<CardUpdate>()->setOwner(guide);
+    tutorial::mark(tutorial::kCardUpgrade, false);
+
+    target(19);
+    player.tapText("L_kxdl");
+    EXPECT_FALSE(player.text("L_qxcl").enabled());
+    feed(1);
+    EXPECT_EQ(guide->steps, (std::vector{19, 20}));
+    feed(2);
+    upgrade();
+    player.wait(3);
+    EXPECT_EQ(guide->steps, (std::vector{19, 20, 21, 22}));
+}
+
+}  // namespace
+}  // namespace game
