@@ -135,7 +135,8 @@ TEST_F(DeckEditor, TellsTheTutorialOfAnAddedCard) {
     const auto guide = make<Guide>();
     hold({}, {1, 2, 3, 4});
     startAtHome();
-    for (const auto flag : {tutorial::kDeckAtLevel1, tutorial::kDeckAtLevel3, tutorial::kDeckAtLevel5, tutorial::kDeckAtLevel10}) {
+    for (const auto flag :
+         {tutorial::kDeckAtLevel1, tutorial::kDeckAtLevel3, tutorial::kDeckAtLevel5, tutorial::kDeckAtLevel10}) {
         tutorial::mark(flag, false);
     }
     for (int kind = 0; const int level : {1, 3, 5, 10}) {

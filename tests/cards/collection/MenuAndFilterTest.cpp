@@ -48,9 +48,9 @@ TEST_F(CardMenu, GatesItsRows) {
         std::string_view unfinished;
         const char* opened;
     } cases[] = {
-        {9, 60, 5, {}, "EUTrs"},       {10, 61, 0, {}, "EUTRS"},        {10, 1, 6, {}, "EUTRS"},
-        {1, 2, 0, kDeckAtLevel1, "E"}, {3, 9, 0, kDeckAtLevel3, "E"},   {4, 9, 0, kDeckAtLevel3, "EUTrs"},
-        {5, 9, 0, kDeckAtLevel5, "E"}, {6, 9, 0, kCardUpgrade, "U"},    {10, 9, 0, kDeckAtLevel10, "E"},
+        {9, 60, 5, {}, "EUTrs"},       {10, 61, 0, {}, "EUTRS"},      {10, 1, 6, {}, "EUTRS"},
+        {1, 2, 0, kDeckAtLevel1, "E"}, {3, 9, 0, kDeckAtLevel3, "E"}, {4, 9, 0, kDeckAtLevel3, "EUTrs"},
+        {5, 9, 0, kDeckAtLevel5, "E"}, {6, 9, 0, kCardUpgrade, "U"},  {10, 9, 0, kDeckAtLevel10, "E"},
         {12, 9, 0, kTraining, "T"},
     };
     startAtHome();
