@@ -1,10 +1,11 @@
 #include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/adventure/Campaign.h"
 
 namespace realm {
 
-void installAdventure([[maybe_unused]] Rules& rules) {
-    // TODO: the adventure endpoints.
+void installAdventure(Rules& rules) {
+    installCampaign(rules);
 }
 
 }  // namespace realm

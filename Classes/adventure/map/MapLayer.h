@@ -23,12 +23,19 @@ class MapLayer : public Screen {
 public:
     static Ptr<MapLayer> create() { return make<MapLayer>(); }
 
-    void interfaceTemp(mapDelegate* owner, int /*mapSet*/) { owner_ = weakOwner(owner); }  // TODO
+    void interfaceTemp(mapDelegate* owner, int mapSet);
     /// The tutorial chooses which buttons react.
-    void setButtonsActive(bool /*chapters*/, bool /*awards*/) {}  // TODO
+    void setButtonsActive(bool chapters, bool awards);
 
 private:
+    void addAwardsButton();
+    void announceDeckSlot();
+    void show_scrollMap(Node& map, int mapSet);
+    void mapSelectBtn(int chapter);
+
     Weak<mapDelegate> owner_;
+    bool chaptersActive_ = true;
+    bool awardsActive_ = true;
 };
 
 }  // namespace game

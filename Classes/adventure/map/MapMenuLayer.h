@@ -18,9 +18,12 @@ class MapMenuLayer : public Screen {
 public:
     static Ptr<MapMenuLayer> create() { return make<MapMenuLayer>(); }
 
-    void init(MapMenuLayerDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
+    void init(MapMenuLayerDelegate* owner);
 
 private:
+    void addMapLayer(int mapSet);
+    void addChallenge();
+
     Weak<MapMenuLayerDelegate> owner_;
 };
 

@@ -1,0 +1,135 @@
+#include "realm/adventure/Stage.h"
+
+#include <algorithm>
+
+#include "realm/Api.h"
+
+namespace realm {
+namespace {
+
+constexpr int kStagesPerChapter = 6;
+constexpr int kStaminaStep = 5;
+constexpr int kHarderTracksLevel = 7;
+constexpr int kMakingLessonLevel = 7;
+/// The cards that the defeat screen shows.
+constexpr int kShownCards = 2;
+
+// In percent. A boss doubles the chances.
+constexpr int kRepeatedExperience = 30;
+constexpr int kRepeatedGold = 50;
+constexpr int kCardChance = 12;
+constexpr int kLoreChance = 20;
+constexpr int kMaterialChance = 50;
+constexpr int kDrawingChance = 8;
+constexpr int kStoneChance = 10;
+constexpr int kGiftChance = 5;
+
+const engine::Json& stageTable(const Catalogue& catalogue) { return catalogue.table("stages"); }
+
+int pickKind(World& world, const engine::Json& kinds) { return world.pick(kinds.items()).toInt(); }
+
+/// The result screen shows one tile for each entry.
+void addOne(std::vector<Amount>& amounts, int kind) {
+    const auto found = std::ranges::find(amounts, kind, &Amount::kind);
+    if (found == amounts.end()) return amounts.push_back({kind, 1});
+    ++found->count;
+}
+
+}  // namespace
+
+Stage::Stage(const Catalogue& catalogue, int number, int difficulty)
+    : catalogue_(catalogue),
+      number_(std::max(number, 0)),
+      track_(std::max(difficulty, 0) - 1),
+      row_(stageTable(catalogue)["stages"][number_ - 1]),
+      chapter_(stageTable(catalogue)["chapters"][(number_ - 1) / kStagesPerChapter]),
+      difficulty_(stageTable(catalogue)["difficulties"][track_]) {
+    require(!row_.isNull() && !difficulty_.isNull() && (track_ == 0 || isBoss()));
+}
+
+int Stage::stamina() const { return isBoss() ? kStaminaStep * (track_ + 2) : kStaminaStep; }
+
+bool Stage::isOpenTo(const Player& player) const {
+    if (number_ > player.nextStage[track_]) return false;
+    return track_ == 0 || (number_ < player.nextStage[track_ - 1] && player.level >= kHarderTracksLevel);
+}
+
+bool Stage::isWonBy(const Player& player) const { return number_ < player.nextStage[track_]; }
+
+int Stage::scaled(const char* member, const char* percentMember) const {
+    return row_[member].toInt() * difficulty_[percentMember].toInt() / 100;
+}
+
+Reply Stage::opponent() const {
+    const int power = scaled("power", "power");
+    const int level = row_["level"].toInt() + difficulty_["levels"].toInt();
+    const int cardLevel = row_["cardLevel"].toInt() + difficulty_["cardLevels"].toInt();
+    Reply deck = Reply::list();
+    Reply shown = Reply::list();
+    for (const engine::Json& entry : row_["cards"].items()) {
+        const int kind = entry.toInt();
+        const int maxLevel = catalogue_.grade(catalogue_.card(kind).stars, 0).maxLevel;
+        const Card card = makeCard(catalogue_, kind, std::min(cardLevel, maxLevel));
+        deck.push({{"list_id", kind},
+                   {"level", card.level},
+                   {"life", card.life * power / 100},
+                   {"attack", card.attack * power / 100},
+                   {"born", card.born}});
+        if (shown.json().size() < kShownCards) shown.push({{"list_id", kind}});
+    }
+    // The client takes the name from its story, in the player's language.
+    return {{"name", ""},         {"pic", engine::format("foe-{}.png", number_)},
+            {"level", level},     {"life", scaled("life", "power")},
+            {"eqhp", 0},          {"eqatk", 0},
+            {"cardsArray", deck}, {"more", shown}};
+}
+
+Granted Stage::win(Player& player, int times, int codeWhenTired) const {
+    player.spend(Currency::Stamina, std::int64_t{times} * stamina(), codeWhenTired);
+    Reward reward;
+    for (int run = 0; run < times; ++run) {
+        if (isWonBy(player)) {
+            addRepeatedWin(reward, player);
+        } else {
+            addFirstWin(reward);
+            player.nextStage[track_] += track_ == 0 ? 1 : kBossInterval;
+        }
+        addFinds(reward, player);
+    }
+    Granted granted = grant(player, reward);
+    player.report(Event::StageWon, {.amount = times, .subject = number_});
+    return granted;
+}
+
+void Stage::addFirstWin(Reward& reward) const {
+    reward.experience += scaled("experience", "reward");
+    reward.gold += scaled("gold", "reward");
+    if (row_.has("prize")) reward.cards.push_back(row_["prize"].toInt());
+    if (!isBoss()) return;
+    reward.cards.push_back(chapter_["lore"].toInt());
+    reward.stone += track_ + 1;
+}
+
+void Stage::addRepeatedWin(Reward& reward, Player& player) const {
+    reward.experience += scaled("experience", "reward") * kRepeatedExperience / 100;
+    reward.gold += scaled("gold", "reward") * kRepeatedGold / 100;
+    // The leader, who stands first, joins only once.
+    const engine::Json::Array& deck = row_["cards"].items();
+    const int follower = deck[player.world.random.between(1, static_cast<int>(deck.size()) - 1)].toInt();
+    if (player.world.chance(kCardChance)) reward.cards.push_back(follower);
+}
+
+void Stage::addFinds(Reward& reward, Player& player) const {
+    World& world = player.world;
+    const auto finds = [&](int percent) { return world.chance(isBoss() ? 2 * percent : percent); };
+    if (finds(kLoreChance)) reward.cards.push_back(chapter_["lore"].toInt());
+    if (finds(kMaterialChance)) addOne(reward.materials, pickKind(world, chapter_["materials"]));
+    // The tutorial teaches making with the starter's drawing, which must be the only one until then.
+    if (player.level > kMakingLessonLevel && finds(kDrawingChance)) {
+        reward.drawings.push_back(pickKind(world, chapter_["drawings"]));
+    }
+    if (finds(kStoneChance)) ++reward.stone;
+    if (finds(kGiftChance)) ++reward.friendGifts;
+}
+
+}  // namespace realm
