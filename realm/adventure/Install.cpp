@@ -4,8 +4,6 @@
 
 namespace realm {
 
-void installAdventure(Rules& rules) {
-    installCampaign(rules);
-}
+void installAdventure(Rules& rules) { installCampaign(rules); }
 
 }  // namespace realm

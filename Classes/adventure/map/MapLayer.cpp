@@ -21,7 +21,7 @@ ChapterState MapUnlock(int firstStage, int easyProgress) {
     return easyProgress > firstStage + firstStage % kBossInterval ? ChapterState::Opened : ChapterState::Current;
 }
 
-/// From "{220,420}".
+/// From "{220,420}", with or without the braces.
 Point parsePoint(const std::string& text) {
     const std::vector<std::string> numbers = split(replaceAll(text, "{", ""), ',');
     return numbers.size() == 2 ? Point(toDouble(numbers[0]), toDouble(numbers[1])) : Point();

@@ -96,10 +96,10 @@ void StageTable::initViewTableOffset(int easyProgress) {
     if (last - first <= kRowsAfterFirst || easyProgress < first || easyProgress > last) return;
     log("startLevelNumber:{}\nmissid1:{}\nendLevelNumber:{}", first, easyProgress, last);
 
-    if (last - easyProgress <= kRowsAfterFirst) return setOffset({0, easyProgress == last ? 0 : -30});
+    if (last - easyProgress <= kRowsAfterFirst) return setOffset({0, easyProgress == last ? 0.f : -30.f});
     const int y = (easyProgress - last + kRowsAfterFirst) * kRowHeight;
     log("offsetY:{}", y);
-    if (easyProgress == first) setOffset({0, y + (ConfigGeneralMethod::isFrameLong() ? 24 : 48)});
+    if (easyProgress == first) setOffset(Point(0, y + (ConfigGeneralMethod::isFrameLong() ? 24 : 48)));
 }
 
 bool StageTable::touchBegan(const Touch& touch) {

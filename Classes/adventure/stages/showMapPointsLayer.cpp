@@ -52,8 +52,8 @@ void showMapPointsLayer::initUI() {
                            .atFraction(0.88f, 0.92f);
 
     const auto chosen = [this](const mapData& stage, bool sweep) { choose(stage, sweep); };
-    table_ = panel_->add(make<StageTable>(1.2f * panel_->width(), stages_, progress_, chosen), 1)
-                 .atFraction(0.05f, 0.09f);
+    table_ =
+        panel_->add(make<StageTable>(1.2f * panel_->width(), stages_, progress_, chosen), 1).atFraction(0.05f, 0.09f);
     table_->setTouchPriority(kPriority - 1);
 
     if (addTutorialHand()) {
@@ -97,7 +97,8 @@ void showMapPointsLayer::adddifficultySelect() {
 
     const auto addChoice = [&](Difficulty difficulty, const char* on, const char* off, const char* key) -> MenuItem& {
         const auto tapped = [this, difficulty] { difficultySelect(difficulty); };
-        MenuItem& item = *menu.add(make<MenuItem>(sprite(on), sprite(off), sprite(off), tapped)).atFraction(0.19f, 0.5f);
+        MenuItem& item =
+            *menu.add(make<MenuItem>(sprite(on), sprite(off), sprite(off), tapped)).atFraction(0.19f, 0.5f);
         addCaption(item, boldLabel(text(key), 17, kDifficultyColour)).atFraction(0.5f, 0.152f);
         item.setEnabled(difficulty == Difficulty::Easy ||
                         (hero().level >= kHarderTracksLevel && progress_.allows(stage_.number, difficulty)));
