@@ -88,10 +88,13 @@ void SceneFrameViewLayer::freshenBtStaue(SceneType screen, bool showChat, bool s
 }
 
 void SceneFrameViewLayer::buildColumn(SceneType screen, bool slide) {
-    dismiss(column_);
     screen_ = screen;
     rows_ = frameRows(screen, needTranslate);
+    showRows(slide);
+}
 
+void SceneFrameViewLayer::showRows(bool slide) {
+    dismiss(column_);
     TableView::Source source{
         .cellSize = {rowSize_.width, rowSize_.height * kRowPitch},
         .count = [this] { return static_cast<int>(rows_.size()); },
@@ -106,7 +109,7 @@ void SceneFrameViewLayer::buildColumn(SceneType screen, bool slide) {
     const Size view{rowSize_.width, visible().height() - gemButton_->height() * 0.95f};
     const Point place{visible().right() - rowSize_.width, visible().bottom()};
     column_ = add(make<TableView>(view, std::move(source)), 1).at(place.x, slide ? kSlideFrom : place.y);
-    column_->setDragLocked(restricted_);
+    column_->setDragLocked(restricted_ && !wayBackOpen_);
     if (slide) column_->run(act::moveTo(kSlideSeconds, place));
 }
 
@@ -150,10 +153,11 @@ void SceneFrameViewLayer::removeColorLayer() { dismiss(cover_); }
 // Presses
 
 void SceneFrameViewLayer::tableCellTouched(int index) {
+    const FrameTag tag = rows_[index].tag;
+    if (wayBackOpen_ && tag == FrameTag::Back) refreshTouch(false, 0);
     if (restricted_ && index + 1 != allowedRow_) return;
     playButtonSound();
     if (!owner_) return;
-    const FrameTag tag = rows_[index].tag;
     if (tag == FrameTag::Back) {
         owner_->BackLayer(hero().getpop(true));
     } else {
@@ -170,8 +174,19 @@ void SceneFrameViewLayer::removeSceneFrame() {
 void SceneFrameViewLayer::refreshTouch(bool restricted, int allowedRow) {
     restricted_ = restricted;
     allowedRow_ = allowedRow;
+    wayBackOpen_ = false;
     if (column_) column_->setDragLocked(restricted);
     if (chatButton_) chatButton_->setEnabled(!restricted);
+}
+
+void SceneFrameViewLayer::openWayBack() {
+    if (!restricted_ || wayBackOpen_ || !column_) return;
+    wayBackOpen_ = true;
+    column_->setDragLocked(false);
+    if (screen_ == SceneType::Tower && rows_.back().tag != FrameTag::Back) {
+        rows_.push_back(frameRows(SceneType::BackOnly, false).front());
+        showRows(false);
+    }
 }
 
 void SceneFrameViewLayer::setGemButtonEnabled(bool enabled) {

@@ -45,6 +45,8 @@ public:
 
     /// While restricted, only the row with this number (from 1) reacts, and the column does not scroll.
     void refreshTouch(bool restricted, int allowedRow);
+    /// Lets the player out of a restriction: the back row, which the guided tower gains, reacts too and lifts it.
+    void openWayBack();
     /// Where a pointing hand goes for the row at this index (from 0): near the row's bottom-left corner.
     Point getBtnPoint(int index);
     void setGemButtonEnabled(bool enabled);
@@ -70,6 +72,7 @@ private:
     void addGemButton();
     void addChatButton();
     void buildColumn(SceneType screen, bool slide);
+    void showRows(bool slide);
     void fillCell(Node& cell, int index) const;
     bool hasBadge(FrameTag tag) const;
     void tableCellTouched(int index);
@@ -82,6 +85,7 @@ private:
     Size rowSize_;
     bool restricted_ = false;
     int allowedRow_ = 0;
+    bool wayBackOpen_ = false;
     bool mailBadge_ = false;
     bool requestBadge_ = false;
     bool giftBadge_ = false;

@@ -7,6 +7,10 @@
 #include "Classes/foundation/Engine.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Label;
+}
+
 namespace game {
 
 /// What happens once a bubble's text has been read.
@@ -39,32 +43,74 @@ public:
 
 class HelpLayer : public Layer {
 public:
+    static constexpr std::string_view kTipPicture = "NF-textbg.png";
+
     static Ptr<HelpLayer> create() { return make<HelpLayer>(); }
+    HelpLayer();
 
     /// Types a finished text, not a key, into the bubble.
-    void addHelp(const std::string& /*text*/, HelpStyle /*style*/, HelpLayerDeletage* owner) {
-        owner_ = weakOwner(owner);
-    }  // TODO
+    void addHelp(const std::string& text, HelpStyle style, HelpLayerDeletage* owner);
     /// Clears the guide and shows a tip panel with a finished text.
-    void helpAll(std::string_view /*picture*/, Point /*position*/, const std::string& /*text*/) {}  // TODO
+    void helpAll(std::string_view picture, Point position, const std::string& text);
     /// Clears the guide; the overlay stays.
-    void remove() {}  // TODO
+    void remove();
 
-    /// A hand that taps in place.
-    void helpAnimation(Point /*point*/, bool /*lClick*/) {}  // TODO
+    /// A hand that taps in place. The L-click hand is the one for the frame bar's rows.
+    void helpAnimation(Point point, bool lClick);
     /// A hand that glides, over and over.
-    void HelpMoveAton5(Point /*from*/, Point /*to*/) {}  // TODO
+    void HelpMoveAton5(Point from, Point to);
     /// A hand that glides once and then taps.
-    void helpMoveAton_1(Point /*from*/, Point /*to*/) {}  // TODO
+    void helpMoveAton_1(Point from, Point to);
+    /// The L-click hand on the frame bar's row with this index, from 0.
+    void pointAtRow(int index);
 
-    // Ready-made guides
-    void helpCardEit() {}                       // TODO
-    void helpShop() {}                          // TODO
-    void HlepGameLayer(BattleHint /*hint*/) {}  // TODO
-    void HelpHelpOver() {}                      // TODO
+    // Ready-made guides (HelpLayerGuides.cpp)
+    void helpCardEit();
+    void helpInfo_zb();
+    void helpCardUp();
+    void helpCardUp2();
+    void helpCardUp3();
+    void helpGroom();
+    void helpGroom2();
+    void helpShop();
+    void HlePMapLayer();
+    void HlepGameLayer(BattleHint hint);
+    void HelpHelpOver();
+
+    int getContentLength() const { return static_cast<int>(text_.size()); }
+    /// The first `count` characters of the bubble's text.
+    std::string getContentByLength(int count) const;
 
 private:
+    /// A tip's font size, and the fraction of the panel's height at which its text stands.
+    struct TipLook {
+        float fontSize;
+        float height;
+    };
+
+    void typeCharacter();
+    void finishReading();
+    void bacek();
+    void showTip(std::string_view picture, Point position, const std::string& message, TipLook look);
+    void showDrag(std::string_view tipKey, TipLook look, Point from, Point to);
+    void showPlayingCard(std::string_view tipKey, TipLook look, float toX);
+    void showEndingTurn(std::string_view tipKey, TipLook look, Point tipPosition);
+
+    Size battleSize_;
+    std::u32string text_;
+    int shownCount_ = 0;
+    HelpStyle style_ = HelpStyle::Plain;
+    bool showing_ = true;  // Until the first `remove`.
+
     Weak<HelpLayerDeletage> owner_;
+    Weak<Node> bubble_;
+    Weak<Label> bubbleLabel_;
+    Weak<Node> tip_;
+    Weak<Node> tappingHand_;
+    Weak<Node> movingHand_;
 };
+
+/// The visible centre with its coordinates multiplied: most of the tutorial's points are given so.
+Point centreTimes(float x, float y);
 
 }  // namespace game

@@ -21,14 +21,20 @@ class NewHelpLayer : public Layer {
 public:
     static Ptr<NewHelpLayer> create() { return make<NewHelpLayer>(); }
 
-    void setBtnFrom(SceneFrameViewLayer* /*bar*/, NewHelpLayerDeletage* owner) { owner_ = weakOwner(owner); }  // TODO
-    void addHelp(TutorialStep /*step*/) {}                                                                     // TODO
+    /// Comes before any step.
+    void setBtnFrom(SceneFrameViewLayer* bar, NewHelpLayerDeletage* owner);
+    void addHelp(TutorialStep step);
     /// Shows the step that the player's progress calls for. True when none is pending.
-    bool Help() { return true; }  // TODO
+    bool Help();
     /// Replaces the overlay with an empty one.
-    HelpLayer* NewHelpLyaer() { return add(HelpLayer::create(), 20); }  // TODO
+    HelpLayer* NewHelpLyaer();
 
 private:
+    void showStep(TutorialStep step);
+    void watchForRefusal();
+
+    Weak<HelpLayer> overlay_;
+    Weak<SceneFrameViewLayer> bar_;
     Weak<NewHelpLayerDeletage> owner_;
 };
 
