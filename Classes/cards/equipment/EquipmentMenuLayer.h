@@ -18,9 +18,11 @@ class EquipmentMenuLayer : public Screen {
 public:
     static Ptr<EquipmentMenuLayer> create() { return make<EquipmentMenuLayer>(); }
 
-    void init(EquipmentMenuLayerDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
+    void init(EquipmentMenuLayerDelegate* owner);
 
 private:
+    void initUI();
+
     Weak<EquipmentMenuLayerDelegate> owner_;
 };
 

@@ -5,6 +5,9 @@
 
 namespace game {
 
+class AmountPlate;
+class EquipmentShelf;
+
 class EquipmentUpLayerDeletage {
 public:
     virtual ~EquipmentUpLayerDeletage() = default;
@@ -17,12 +20,38 @@ public:
     static Ptr<EquipmentUpLayer> create() { return make<EquipmentUpLayer>(); }
 
     void setOwner(EquipmentUpLayerDeletage* owner) { owner_ = weakOwner(owner); }
-    void interfaceTemp() {}  // TODO
+    void interfaceTemp();
     /// The frame bar's upgrade button.
-    void Updata_btn() {}  // TODO
+    void Updata_btn();
+
+    bool touchBegan(const Touch& touch) override { return isLeftOfBar(touch.location); }
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch&) override { endDrag(); }
 
 private:
+    /// Returns the piece that was dragged, if any.
+    Ptr<Equipment> endDrag();
+    void clearEquipeLevelUpInfo();
+    /// Shows the selected piece in the slot, with what its next level brings and costs.
+    void ShowUpInfo();
+
+    /// The key of the message that says why nothing can be upgraded, or null.
+    const char* obstacle() const;
+    void UpdateHandleUpgradeEqComplete(const Reply& reply);
+    void takeOutcome(const Reply& reply);
+    void eq_upAtion();
+    void addtipsSpr(const std::string& message);
+
     Weak<EquipmentUpLayerDeletage> owner_;
+    Weak<EquipmentShelf> shelf_;
+    Weak<AmountPlate> gold_;
+    Weak<Sprite> panel_;
+    Weak<Node> preview_;
+    Weak<Node> effect_;
+    Weak<Node> dragPicture_;
+    Ptr<Equipment> dragged_;
+    Ptr<Equipment> selected_;
 };
 
 }  // namespace game

@@ -1,0 +1,10 @@
+// Making, upgrading, selling and wearing equipment.
+#pragma once
+
+namespace realm {
+
+class Rules;
+
+void installEquipment(Rules& rules);
+
+}  // namespace realm
