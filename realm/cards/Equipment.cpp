@@ -33,12 +33,13 @@ Reply upgradeEquipment(Request& request) {
 
     const bool raised = request.world.chance(kChances[piece.level]);
     if (raised) player.report(Event::EquipmentUpgraded, {.subject = ++piece.level});
-    return answer(raised ? result::kOk : kNotRaised, {{"level", piece.level},
-                                                      {"hp", piece.life()},
-                                                      {"atk", piece.attack()},
-                                                      {"upgold", piece.upgradeGold()},
-                                                      {"sale", piece.saleGold()},
-                                                      {"shareaward", Reply::flag(piece.level == Equipment::kMaxLevel)}});
+    return answer(raised ? result::kOk : kNotRaised,
+                  {{"level", piece.level},
+                   {"hp", piece.life()},
+                   {"atk", piece.attack()},
+                   {"upgold", piece.upgradeGold()},
+                   {"sale", piece.saleGold()},
+                   {"shareaward", Reply::flag(piece.level == Equipment::kMaxLevel)}});
 }
 
 enum class Goods { Equipment = 1, Drawings = 2, Material = 3 };

@@ -33,7 +33,8 @@ void EquipmentLayer::initface() {
 }
 
 void EquipmentLayer::initScroll(Node& frame) {
-    drawings_ = frame.add(make<ScrollView>(Size(frame.width() - 3, frame.height() - 3), Direction::Vertical), 3).at(3, 3);
+    drawings_ =
+        frame.add(make<ScrollView>(Size(frame.width() - 3, frame.height() - 3), Direction::Vertical), 3).at(3, 3);
 
     const float top = frame.y() - 0.008f * unit().height;
     const float height = std::min(2.4f * unit().height, top - visible().bottom());

@@ -46,10 +46,10 @@ void EquipmentUpLayer::interfaceTemp() {
     gold_ = bar.add(make<AmountPlate>(16, "gold_bg.png", kBoldFont)).atFraction(0.3f, 0.44f);
     gold_->show(hero().gold);
 
-    shelf_ = add(make<EquipmentShelf>(EquipmentShelf::Measures{.thirdTabX = visible().at(0.55f, 1).x,
-                                                               .tabGap = 0.04f * unit().width,
-                                                               .columnGap = 0.08f * unit().width}),
-                 2);
+    shelf_ = add(
+        make<EquipmentShelf>(EquipmentShelf::Measures{
+            .thirdTabX = visible().at(0.55f, 1).x, .tabGap = 0.04f * unit().width, .columnGap = 0.08f * unit().width}),
+        2);
     panel_ = add(sprite("equip-PUBG.png"), 1).anchor(1, 1).at(shelf_->corner());
     panel_->add(sprite("equip-PUtextBG.png"), 1).atFraction(0.5f, 0.75f);
 }

@@ -33,7 +33,8 @@ MakingPanel::MakingPanel() : Sprite(downloadPath("equip-PUBG.png")) {
     Sprite& strip = *add(sprite("equip-MstB.png")).atFraction(0.5f, 1 / 3.7f);
     goldCost_ = strip.add(make<AmountPlate>(14, "gold_bg-small.png", kBoldFont)).atFraction(0.32f, 0.5f);
     stoneCost_ = strip.add(make<AmountPlate>(14, "equip-Mst-bgsmall.png", kBoldFont)).atFraction(0.77f, 0.5f);
-    needs_ = add(make<ScrollView>(Size(0.9 * width(), 0.65 * height()), Direction::Vertical), 3).atFraction(0.05f, 0.32f);
+    needs_ =
+        add(make<ScrollView>(Size(0.9 * width(), 0.65 * height()), Direction::Vertical), 3).atFraction(0.05f, 0.32f);
 }
 
 void MakingPanel::showDrawing(const DrawingData& drawing) {
