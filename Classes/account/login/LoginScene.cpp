@@ -9,13 +9,13 @@
 #include "Classes/foundation/app/LogoBackdrop.h"
 #include "Classes/foundation/app/MusicForUI.h"
 #include "Classes/foundation/app/SavedAccount.h"
-#include "Classes/foundation/net/DailyAwardsCallBack.h"
 #include "Classes/foundation/net/GlobalSchedule.h"
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/net/SocktChat.h"
 #include "Classes/hub/HubCodes.h"
 #include "Classes/hub/home/MainScene.h"
 #include "Classes/shop/purchase/CheckIAPData.h"
+#include "Classes/shop/purchase/Verification.h"
 
 namespace game {
 namespace {
@@ -72,22 +72,7 @@ void LoginScene::logingSuccessFromLoingLayer() {
     const std::string receipt = CheckIAPData::CheckFileIsExit() ? CheckIAPData::getReceiptData() : "";
     if (receipt.empty()) return goMainScene();
     // The store's signature is not kept with the receipt.
-    post(endpoint::kIapVerify, GenenalUpdate::getRequestData_CheckBuyIAP(receipt, "1"),
-         &LoginScene::UpdateCheckBuyIAPComplete, kOwnCodes);
-}
-
-void LoginScene::UpdateCheckBuyIAPComplete(const Reply& reply) {
-    constexpr int kVerified = 0;
-    CheckIAPData::removeReceiptData();
-    if (reply.code() == kVerified) {
-        hero().vipLevel = reply["Vlevel"].toInt();
-        hero().vipCurExp = reply["curExp"].toInt();
-        hero().vipNeedExp = reply["needExp"].toInt();
-        hero().gems = reply["gem"].toInt();
-        hero().staminaTimes = reply["times"].toInt();
-        DailyAwardsCallBack::refresh();
-    }
-    goMainScene();
+    verifyPurchase(this, receipt, "1", [this](const Reply&) { goMainScene(); });
 }
 
 void LoginScene::goMainScene() {

@@ -33,7 +33,6 @@ private:
     void addLoginLayer();
     void addAccountManageLayer();
 
-    void UpdateCheckBuyIAPComplete(const Reply& reply);
     void goMainScene();
 
     Weak<Node> layer_;

@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr int kGuidedDrawLevel = 5;
 
 }  // namespace
 
@@ -16,7 +15,7 @@ void MainScene::addShop(Shop_Action tab) {
     navigator_->suspendScreen();
     makeRoomFor(SceneType::Shop);
     const auto shop = ShopLayer::create();
-    if (hero().level == kGuidedDrawLevel && !tutorial::done(tutorial::kCardDraw)) {
+    if (isFirstDrawDue()) {
         shop->setHelpLayer(add(newTutorial(), kTutorialZ)->NewHelpLyaer());
     }
     showContent(shop);

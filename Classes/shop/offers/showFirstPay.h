@@ -12,13 +12,16 @@ public:
     virtual void buyGemsFromFirstPay() {}
 };
 
-class showFirstPay : public Screen {
+/// Both buttons only tell the owner, who removes the popup.
+class showFirstPay : public Popup {
 public:
     static Ptr<showFirstPay> create() { return make<showFirstPay>(); }
-
-    void initWithDelegate(showFirstPayDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
+    showFirstPay();
+    void initWithDelegate(showFirstPayDelegate* owner);
 
 private:
+    void leaveBy(void (showFirstPayDelegate::*answer)());
+
     Weak<showFirstPayDelegate> owner_;
 };
 

@@ -1,20 +1,19 @@
-// Keeps the receipt of a purchase until the server has confirmed it.
+// Keeps the receipt of a purchase until the server has answered for it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "Classes/foundation/Engine.h"
-
 namespace game {
 
 class CheckIAPData {
 public:
-    static bool WriteReceiptData(std::string_view /*receipt*/) { return false; }  // TODO
+    /// Replaces the receipt that is kept. False when the file cannot be written.
+    static bool WriteReceiptData(std::string_view receipt);
     /// Empty when there is none.
-    static std::string getReceiptData() { return {}; }  // TODO
-    static bool CheckFileIsExit() { return false; }     // TODO
-    static void removeReceiptData() {}                  // TODO
+    static std::string getReceiptData();
+    static bool CheckFileIsExit();
+    static void removeReceiptData();
 };
 
 }  // namespace game
