@@ -11,10 +11,10 @@ constexpr int kSlotLevels[] = {3, 5, 10, 20, 25, 30, 35};
 /// Levels come slower once the tutorial is over.
 constexpr int kLastQuickLevel = 10;
 
-// Stage sweeps open at VIP 2 and tower sweeps at VIP 3.
+// A point is a yuan paid; the VIP pages show the same thresholds. Stage sweeps open at VIP 2 and tower sweeps at VIP 3.
 constexpr VipBenefits kVipLevels[kMaxVipLevel + 1] = {
-    {0, 0, 0, 1},     {60, 0, 0, 2},     {300, 10, 0, 3},   {600, 15, 1, 4},    {1200, 20, 1, 5},   {2500, 25, 2, 6},
-    {5000, 30, 2, 7}, {10000, 40, 3, 8}, {20000, 50, 3, 9}, {40000, 60, 4, 10}, {80000, 80, 5, 12},
+    {0, 0, 0, 1},     {6, 0, 0, 2},     {50, 10, 0, 3},   {150, 15, 1, 4},    {300, 20, 1, 5},    {500, 25, 2, 6},
+    {1000, 30, 2, 7}, {3000, 40, 3, 8}, {5000, 50, 3, 9}, {10000, 60, 4, 10}, {30000, 80, 5, 12},
 };
 
 }  // namespace

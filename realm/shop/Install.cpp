@@ -1,10 +1,13 @@
-#include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/shop/Store.h"
 
 namespace realm {
 
-void installShop([[maybe_unused]] Rules& rules) {
-    // TODO: the shop endpoints.
+void installShop(Rules& rules) {
+    installRecharge(rules);
+    installDraws(rules);
+    installMall(rules);
+    installGoldExchange(rules);
 }
 
 }  // namespace realm

@@ -4,10 +4,6 @@
 #include "Classes/shop/store/ShopLayer.h"
 
 namespace game {
-namespace {
-
-
-}  // namespace
 
 // The shop
 
