@@ -20,8 +20,8 @@ constexpr float kAttackTick = 0.005f;
 constexpr float kLongestCount = 3;
 
 /// Outlined, since it must be read over a card of any colour.
-Ptr<Label> floatingText(const std::string& text, Colour tint) {
-    const auto write = [&text](Colour ink) { return fitted(boldLabel(text, exactly(42), ink), 200); };
+Ptr<Label> floatingText(const std::string& text, Colour tint, float width = 200) {
+    const auto write = [&](Colour ink) { return fitted(boldLabel(text, exactly(42), ink), width); };
     auto number = write(tint);
     number->setCascadeOpacity(true);
     const Colour outline = tint == colour::pureRed ? colour::white : colour::black;
@@ -93,7 +93,9 @@ void DigitalAnimation::showDamageHeroNum() {
         playOnce(*target_->add(kSlash.makeSprite(), CardMarks::kEffectZ).centred(), kSlash.animate());
         addLossDigits(container);
     } else {
-        const auto gain = floatingText(format("+ {}", record_.change), record_.change == 0 ? colour::white : kGain);
+        // The portrait stands at the screen's edge, and the container doubles the text's width.
+        const auto gain = floatingText(format("+ {}", record_.change), record_.change == 0 ? colour::white : kGain,
+                                       0.7f * container.width());
         container.add(gain).at(80 - container.width() / 6.5f, container.height() / 2 - 10);
         playOnce(*gain, floatAway(0.2f));
     }

@@ -97,12 +97,13 @@ std::pair<Rectangle, std::vector<Rectangle>> arrange(const std::vector<Frame>& f
 }
 
 Product picture(const std::vector<Frame>& frames, const std::string& place) {
-    std::string recipe = std::to_string(kPictureRevision);
+    std::string recipe = std::to_string(kPictureRevision) + (frames.size() > 1 ? " coarse" : "");
     for (const Frame& frame : frames)
         recipe += fmt::format(" {} {} {}", frame.size.width, frame.size.height, frame.svg);
     const auto make = [frames, layout = arrange(frames)] {
         Canvas canvas(layout.first.width, layout.first.height);
         for (size_t i = 0; i < frames.size(); ++i) canvas.drawSvg(frames[i].svg, layout.second[i]);
+        if (frames.size() > 1) canvas.coarsen();
         return canvas.png();
     };
     return {md5(recipe), make, place};

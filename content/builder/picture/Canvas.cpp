@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "content/builder/source/Text.h"
 
@@ -72,6 +73,14 @@ void Canvas::drawPng(const std::string& file, Rectangle area) {
     cairo_set_source_surface(cairo_, picture.get(), 0, 0);
     cairo_paint(cairo_);
     cairo_restore(cairo_);
+}
+
+void Canvas::coarsen() {
+    cairo_surface_flush(surface_);
+    const std::span bytes(cairo_image_surface_get_data(surface_),
+                          size_t(cairo_image_surface_get_stride(surface_)) * cairo_image_surface_get_height(surface_));
+    for (unsigned char& channel : bytes) channel = (channel * 31 + 127) / 255 * 255 / 31;
+    cairo_surface_mark_dirty(surface_);
 }
 
 std::string Canvas::png() const {

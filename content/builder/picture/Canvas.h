@@ -24,6 +24,8 @@ public:
 
     void drawSvg(const std::string& svg, Rectangle area);
     void drawPng(const std::string& file, Rectangle area);
+    // Rounds every channel to 32 levels. Nobody sees it in moving frames, and they pack much smaller.
+    void coarsen();
     std::string png() const;
 
     static Rectangle measurePng(const std::string& file);
