@@ -100,6 +100,15 @@ TEST_F(DeckEditor, StaysOpenAfterARefusalAndSavesWhenClosedAnotherWay) {
     expectRealmAgrees();
 }
 
+TEST_F(DeckEditor, IsSavedOnTheWayBackFromTheGemShop) {
+    start({1}, {2});
+    putIn(2);
+    player.tapPicture("gem_BN.png");
+    goBack();
+    EXPECT_EQ(deck(), (Kinds{1, 2}));
+    expectRealmAgrees();
+}
+
 TEST_F(DeckEditor, ALostSessionSendsNoEmptyDeck) {
     start({1}, {2});
     putIn(2);

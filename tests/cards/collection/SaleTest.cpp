@@ -85,10 +85,13 @@ TEST_F(Sale, FailuresCostNothing) {
     realm.answerNext(kEndpoint, R"({"result":"5"})");
     sell();
     acknowledge("F_wlbgl");
-    realm.dropNext(kEndpoint);
+    EXPECT_EQ(holdings(), before);
+
+    realm.loseNextReply(kEndpoint);
     sell();
     EXPECT_TRUE(shows("AlterBoxCallBack") && player.sees(icon(1)));
-    EXPECT_EQ(holdings(), before);
+    player.tapPicture("Login-BN01.png");
+    EXPECT_EQ(hero().gold, kGold + 100);
     expectRealmAgrees();
 }
 

@@ -180,6 +180,16 @@ TEST_F(Upgrade, FailuresCostNothing) {
     expectRealmAgrees();
 }
 
+TEST_F(Upgrade, ALostReplyIsMadeGoodByTheRetry) {
+    startWithTarget({1});
+    feed(1);
+    realm.loseNextReply(kEndpoint);
+    upgrade();
+    player.tapPicture("Login-BN01.png");
+    EXPECT_EQ(hero().gold, kGold - 80);
+    expectRealmAgrees();
+}
+
 TEST_F(Upgrade, AnEndedSessionLeadsToTheLogin) {
     startWithTarget({1});
     feed(1);
