@@ -41,9 +41,8 @@ void EquipmentLayer::initScroll(Node& frame) {
     materials_ =
         add(make<ScrollView>(Size(frame.width() + 8, height), Direction::Vertical), 3).at(frame.x() - 4, top - height);
 
-    for (ScrollView* list : {drawings_.get(), materials_.get(), &panel_->needs()}) {
-        list->onScroll([this] { scrolled_ = true; });
-    }
+    drawings_->onScroll([this] { scrolled_ = overflows(*drawings_); });
+    for (ScrollView* list : {materials_.get(), &panel_->needs()}) list->onScroll([this] { scrolled_ = true; });
 }
 
 void EquipmentLayer::initTuziScroll() {

@@ -56,11 +56,15 @@ void EquipmentUpLayer::interfaceTemp() {
 
 // Dragging
 
+bool EquipmentUpLayer::touchBegan(const Touch& touch) {
+    // Chosen now, since the list may scroll another piece under this spot before the drag begins.
+    pressed_ = shelf_->pieceAt(touch.location);
+    return isLeftOfBar(touch.location);
+}
+
 void EquipmentUpLayer::touchMoved(const Touch& touch) {
-    if (!dragged_ && touch.start.x - touch.location.x >= kLeftwardTravel) {
-        dragged_ = shelf_->pieceAt(touch.start);
-        if (!dragged_) return;
-        dragPicture_ = add(sprite(atPath(dragged_->picturePath())), 10);
+    if (pressed_ && !dragPicture_ && touch.start.x - touch.location.x >= kLeftwardTravel) {
+        dragPicture_ = add(sprite(atPath(pressed_->picturePath())), 10);
         shelf_->list().setTouchEnabled(false);
     }
     if (dragPicture_) dragPicture_->setPosition(toLocal(touch.location));
@@ -80,9 +84,10 @@ void EquipmentUpLayer::touchEnded(const Touch& touch) {
 }
 
 Ptr<Equipment> EquipmentUpLayer::endDrag() {
-    if (dragged_) shelf_->list().setTouchEnabled(true);
+    if (!dragPicture_) return nullptr;
+    shelf_->list().setTouchEnabled(true);
     dismiss(dragPicture_);
-    return std::exchange(dragged_, nullptr);
+    return pressed_;
 }
 
 // The panel

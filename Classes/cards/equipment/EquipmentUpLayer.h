@@ -24,7 +24,7 @@ public:
     /// The frame bar's upgrade button.
     void Updata_btn();
 
-    bool touchBegan(const Touch& touch) override { return isLeftOfBar(touch.location); }
+    bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch&) override { endDrag(); }
@@ -50,7 +50,7 @@ private:
     Weak<Node> preview_;
     Weak<Node> effect_;
     Weak<Node> dragPicture_;
-    Ptr<Equipment> dragged_;
+    Ptr<Equipment> pressed_;
     Ptr<Equipment> selected_;
 };
 

@@ -18,7 +18,8 @@ Placed<Label> addName(Sprite& tile, const std::string& name) {
 Placed<Label> addBonus(Sprite& tile, const char* captionKey, float x, int value) {
     const Label& caption =
         *tile.add(fitted(boldLabel(text(captionKey), 14), 0.17f * tile.width())).atFraction(x, 0.45f);
-    return tile.add(boldLabel(format("+{}", value), 14, kValueBlue))
+    const float room = 0.97f * tile.width() - caption.bounds().right();
+    return tile.add(fitted(boldLabel(format("+{}", value), 14, kValueBlue), room))
         .anchor(0, 0.5f)
         .at(caption.bounds().right(), caption.y());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/foundation/ui/EquipmentShelf.h"
+#include "Classes/foundation/ui/Grid.h"
 #include "Classes/foundation/ui/TopBar.h"
 #include "Classes/hub/tutorial/EquipmentLessons.h"
 
@@ -41,7 +42,7 @@ void userInfo::interfaceTemp(UserInfoDeletage* owner) {
                                                                .tabGap = 0.05f * unit().width,
                                                                .columnGap = 0.1f * unit().width}),
                  2);
-    shelf_->list().onScroll([this] { scrolled_ = true; });
+    shelf_->list().onScroll([this] { scrolled_ = overflows(shelf_->list()); });
     figure_ = add(sprite("equip-player.png"), 1).anchor(1, 1).at(shelf_->corner());
     dressFigure();
 }

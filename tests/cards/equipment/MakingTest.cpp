@@ -48,6 +48,19 @@ TEST_F(Making, ACancelledDragLeavesTheShownDrawingSelected) {
     EXPECT_EQ(hero().equipment[0]->pic_id, std::to_string(kHelm));
 }
 
+TEST_F(Making, ATouchThatScrollsNeitherDragsNorOpensAPopup) {
+    startWith({.drawings = std::vector(12, kHelm), .materials = {{kWood, 2}}});
+    open("L_zzzb");
+    const Point start = drawingTile(4).centre();
+    player.press(start);
+    player.moveTo(start + Point(0, 60));
+    player.moveTo(anvil());
+    player.release();
+    EXPECT_FALSE(player.seesPicture("equip-pick.png"));
+    player.drag(held(kWood), held(kWood).centre() - Point(0, 30));
+    EXPECT_FALSE(shows("EqInfoLayer"));
+}
+
 TEST_F(Making, SaysWhatIsLackingBeforeItAsks) {
     startWith({.drawings = {kHeroHelm}, .gold = 6399, .stones = 19});
     open("L_zzzb");
@@ -133,7 +146,7 @@ TEST_F(Making, ReportsTheStepsOfItsLesson) {
     tutorial::mark(tutorial::kEquipmentMaking, false);
 
     // Where the tutorial's hand points.
-    carry(drawingTile(0), {284, 64});
+    player.drag(drawingTile(0), {284, 64});
     player.tap({255, 448});
     closePopup();
     player.tap(held(kWood));

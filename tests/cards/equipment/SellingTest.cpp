@@ -63,9 +63,9 @@ TEST_F(Selling, AMaterialGoesThroughItsPopup) {
     const Rect track = player.ofClass("Slider")->worldBounds();
     player.tap(track.at(0.6f, 0.5f));
     EXPECT_TRUE(player.seesLabel("3") && player.seesLabel("30")) << player.screen();
-    player.tapText("L_cl");  // The popup covers the tabs.
     player.tapText("L_tz");
     EXPECT_FALSE(shows("EqInfoLayer"));
+    EXPECT_TRUE(player.seesLabel("X 5")) << "the tab behind the popup does not react";
     EXPECT_EQ(realm.requestCount(kEndpoint), 0);
 
     player.tap(material(kWood));

@@ -80,7 +80,7 @@ TEST_F(Upgrading, APieceStaysNearThePlayersLevel) {
 TEST_F(Upgrading, OnlyALeftwardDragTakesAPieceUpAndAMissClearsThePanel) {
     startWith({.pieces = {{kHelm}}});
     open("L_qhzb");
-    place(kHelm);
+    player.drag(tile(kHelm), {284, 32});  // Where the tutorial's hand goes.
     const Point start = tile(kHelm).centre();
     player.drag(start, start + Point(90, 0));
     player.drag(start, start - Point(29, 0));
