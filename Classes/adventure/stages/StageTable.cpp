@@ -56,7 +56,7 @@ void addStars(Node& row, int stage, const Progress& progress) {
 void addSweepButton(Node& cell, const Node& row) {
     Sprite& sweep = *cell.add(sprite(kSweepPicture)).tag(kSweepTag);
     sweep.setPosition(row.width() + sweep.width() / 2, row.height() / 2);
-    sweep.add(fitted(boldLabel(text("Msg_M_Lz"), {16, 14}, colour::darkYellow), 0.7f * sweep.width()))
+    sweep.add(fitted(boldLabel(text("Msg_M_Lz"), {16, 14}, colour::darkYellow), 0.64f * sweep.width()))
         .atFraction(0.6f, 0.51f);
 }
 

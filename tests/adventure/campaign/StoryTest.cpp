@@ -1,0 +1,119 @@
+#include "Classes/foundation/model/Enemy.h"
+#include "engine/core/PropertyList.h"
+#include "tests/adventure/campaign/CampaignTest.h"
+
+namespace game {
+namespace {
+
+using Story = CampaignTest;
+using Type = MissionInfo::Type;
+
+TEST(TypedText, KeepsItsPaceAndShowsWholeCharacters) {
+    const TypedText russian("Да, я!", Language::Russian);
+    EXPECT_EQ(russian.getContentLength(), 6);
+    EXPECT_EQ(russian.getContentByLength(3), "Да,");
+
+    // Both steps overshoot: three bytes for a two-byte letter, and two for a question mark.
+    const TypedText german("äöü", Language::German);
+    EXPECT_EQ(german.getContentLength(), 2);
+    EXPECT_EQ(german.getContentByLength(1), "ä");
+    EXPECT_EQ(german.getContentByLength(2), "äöü");
+    EXPECT_EQ(TypedText("?да", Language::Russian).getContentByLength(1), "?");
+}
+
+TEST_F(Story, AMissionResumesBehindItsBattleAndStaysAtItsEnd) {
+    const Json script = *Json::parse(R"([[], [{"type": "1", "description": "before"}, {"type": "3", "name": "Orc"},
+        {"type": "2", "talk": "after", "isleft": "true"}, {"type": "7"}, {"type": "1"}]])");
+    Mission first(script);
+    EXPECT_EQ(first.getNext().type, Type::End);
+    EXPECT_EQ(first.getMission(3).type, Type::End);
+    EXPECT_EQ(first.getMission(2).talk, "before");
+    EXPECT_EQ(first.getNext().name, "Orc");
+
+    Mission second(script);
+    const MissionInfo& step = second.getMission2(2);
+    EXPECT_TRUE(step.talk == "after" && step.isleft);
+    EXPECT_EQ(second.getNext().type, Type::End);
+    EXPECT_EQ(second.getNext().type, Type::End);
+}
+
+TEST_F(Story, EveryStageHasOneBattleAndItsPicturesInEveryLanguage) {
+    player.start();
+    for (const char* suffix : {"", "_TaiWan", "_English", "_De", "_Ru"}) {
+        const Json script = loadPropertyList(format("MapMission_1{}.plist", suffix));
+        ASSERT_EQ(script.size(), 91) << suffix;
+        Mission mission(script);
+        for (int stage = 0; stage < script.size(); ++stage) {
+            int battles = 0;
+            const MissionInfo& step = mission.getMission(stage + 1);
+            EXPECT_NE(step.type, Type::Battle) << stage;
+            for (; step.type != Type::End; mission.getNext()) {
+                const bool battle = step.type == Type::Battle;
+                battles += battle;
+                EXPECT_NE(battle ? step.name : step.talk, "") << stage;
+                if (battle || step.isleft) pictureSize(step.picture);
+                if (battle) pictureSize(format("battleM_{}.png", step.attackScene));
+            }
+            EXPECT_EQ(battles, stage == 0 ? 0 : 1) << stage;
+        }
+    }
+}
+
+TEST_F(Story, ThePrologueLeadsIntoTheScriptedBattle) {
+    beNewcomer();
+    startAtHome();
+    player.wait(1);
+    EXPECT_TRUE(player.sees(player.labelContaining("A hundred")));
+    EXPECT_FALSE(player.sees(player.labelContaining("over Ember Pass.")));
+    tapDialogue();
+    player.wait(0.2);
+    EXPECT_TRUE(player.sees(player.labelContaining("over Ember Pass.")));
+    tapDialogue();
+    EXPECT_FALSE(player.sees(player.labelContaining("over Ember Pass.")));
+
+    readDialogue();
+    player.until<GameScene>();
+    EXPECT_TRUE(GameScene::_isHelpAtion);
+    EXPECT_EQ(realm.requestCount("downloadtask.php"), 0);
+}
+
+TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
+    startAtMap({2, 3, 3});
+    openFirstChapter();
+    player.tap(stage(2));
+    player.untilPicture("npc-maren.png");
+    readDialogue();
+    player.until<GameScene>();
+    EXPECT_EQ(enemy().name, "Plague Rat");
+    EXPECT_TRUE(player.seesPicture("battleM_1.png"));
+
+    player.until([this] { return player.text("L_zdzd").enabled(); });
+    player.tapText("L_zdzd");
+    player.until(player.ofClass("GameOver"), 300);
+    EXPECT_EQ(hero().taskNum, 3);
+    goBack();
+    player.until(player.labelContaining("The thief rode east."));
+    readDialogue();
+    EXPECT_TRUE(player.seesPicture("mapBOSSBN_on.png")) << player.screen();
+}
+
+TEST_F(Story, AWonStageSkipsItsLinesAndSurvivesTheServersFaults) {
+    startAtMap({7, 6, 3});
+    openFirstChapter();
+    realm.answerNext("downloadtask.php", R"({"result":"5"})");
+    player.tap(stage(1));
+    acknowledge("s_Tips3");
+
+    realm.answerNext("downloadtask.php", R"({"result":"3"})");
+    player.tap(stage(6));
+    chooseDifficulty("L_mxms");
+    EXPECT_FALSE(player.seesPicture("TALKtextBG.png"));
+    acknowledge("F_wlbgl_cs");
+    player.until<GameScene>();
+    EXPECT_THAT(realm.lastBody("downloadtask.php"), testing::StartsWith("missionId=6&missionType=2&"));
+    EXPECT_FALSE(GameScene::_isNormal || hero().storyRunning);
+    EXPECT_EQ(GameScene::_PointsType, 2);
+}
+
+}  // namespace
+}  // namespace game
