@@ -1,0 +1,82 @@
+// Showing a battle must neither change it nor stall it.
+#include "Classes/battle/rules/FightingLogic.h"
+#include "Classes/battle/rules/RoundMachine.h"
+#include "Classes/battle/scene/addResource.h"
+#include "tests/battle/rules/RandomDecks.h"
+#include "tests/battle/screen/BattleTest.h"
+
+namespace game {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kSeedsPerShard = 4;
+#else
+constexpr int kSeedsPerShard = 40;
+#endif
+constexpr int kShards = 6;
+constexpr float kFrameSeconds = 0.1f;
+/// No skill takes so long without anything changing.
+constexpr int kStalledFrames = 3000;
+
+constexpr BattleMode kModes[] = {BattleMode::Tower, BattleMode::Ladder, BattleMode::Tower, BattleMode::WorldBoss};
+
+void deal(int seed, BattleMode mode) {
+    Random random(seed);
+    hero().deck = randomDeck(random, random.between(1, 8));
+    enemy().deck = randomDeck(random, mode == BattleMode::WorldBoss ? 1 : random.between(1, 8));
+    hero().level = enemy().level = 30;
+    hero().life = hero().maxLife = enemy().life = enemy().maxLife = 4000;
+    sharedRandom().seed(seed);
+}
+
+std::string describe(const Battle& battle) {
+    std::string state = format("round {}", battle.round);
+    for (const Side* side : {&battle.player, &battle.opponent}) {
+        state += format("\nlife {} budget {} drawn {} rows {}/{}/{}:", side->life, side->budget, side->drawn,
+                        side->hand.size(), side->field.size(), side->graveyard.size());
+        for (const Card* card : side->deck) state += format(" {}/{}", card->atk, card->hp);
+    }
+    return state;
+}
+
+std::string playUnseen(BattleMode mode) {
+    Battle battle({.normalOrder = mode == BattleMode::Tower, .worldBoss = mode == BattleMode::WorldBoss}, sharedRandom());
+    FightingLogic::InitData(battle);
+    BattlePresenter nobody;
+    RoundMachine machine(battle, nobody);
+    machine.startAutomatic();
+    machine.start();
+    return describe(battle) + format("\nnext roll {}", sharedRandom().next());
+}
+
+class AnimatedPlay : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AnimatedPlay, EndsLikeTheSameBattleWithoutADisplay) {
+    startAtHome();
+    addResource::loadAtOnce(9);
+    player.holdReplies();
+    for (int seed = GetParam() * kSeedsPerShard; seed < (GetParam() + 1) * kSeedsPerShard; ++seed) {
+        SCOPED_TRACE(format("seed {}", seed));
+        const BattleMode mode = kModes[seed % std::ssize(kModes)];
+        deal(seed, mode);
+        const std::string expected = playUnseen(mode);
+
+        deal(seed, mode);
+        GameScene::atkType = mode;
+        director().replaceScene(GameScene::scene());
+        const Ptr<GameLayer> controller = GameLayer::showLayer();
+        controller->GoAutoBtn();
+        const Battle& shown = controller->battle();
+        for (int round = 0, idle = 0; !shown.over; ++idle) {
+            if (std::exchange(round, shown.round) != shown.round) idle = 0;
+            ASSERT_LT(idle, kStalledFrames) << describe(shown);
+            director().update(kFrameSeconds);
+        }
+        ASSERT_EQ(describe(shown) + format("\nnext roll {}", sharedRandom().next()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnimatedPlay, testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace game
