@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "Classes/battle/rules/Battle.h"
 #include "Classes/battle/scene/GameLayer.h"
@@ -9,6 +10,7 @@
 #include "Classes/battle/scene/addResource.h"
 #include "Classes/battle/skills/SkillTable.h"
 #include "Classes/foundation/model/Enemy.h"
+#include "engine/backends/sdl/SdlWindow.h"
 #include "realm/Realm.h"
 #include "tests/support/LocalRealm.h"
 #include "tests/support/Player.h"
@@ -31,8 +33,21 @@ CardList stormDeck() {
     return deck;
 }
 
-/// One iteration updates the scene and builds its draw list. Should take at most 1 ms.
-void BattleFrame(benchmark::State& state) {
+enum class Drawing : bool { ListOnly, OpenGl };
+
+/// One iteration updates the scene and builds its draw list, which should take at most 1 ms. With OpenGL it also draws
+/// the frame and reads it back, so that no work is left in a queue; without a display that happens on the CPU.
+void BattleFrame(benchmark::State& state, Drawing drawing) {
+    std::optional<SdlWindow> window;
+    if (drawing == Drawing::OpenGl) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        try {
+            window.emplace("BattleFrame", Size(1136, 640));
+        } catch (const std::runtime_error& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+
     support::Player player;
     realm::Realm realm(support::realmOptionsFor(player));
     const realm::Credentials account = realm.createPlayer("Tester");
@@ -60,6 +75,7 @@ void BattleFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         director().update(1 / 60.f);
         const DrawList& list = director().buildDrawList();
+        if (window) benchmark::DoNotOptimize(window->renderer().capture(list, visible()));
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         drawCalls = std::max(drawCalls, list.batches.size());
         quads = std::max(quads, list.vertices.size() / 4);
@@ -70,7 +86,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["most_quads"] = static_cast<double>(quads);
     player.quit();
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(7200);
+BENCHMARK_CAPTURE(BattleFrame, ListOnly, Drawing::ListOnly)->Unit(benchmark::kMillisecond)->Iterations(7200);
+BENCHMARK_CAPTURE(BattleFrame, OpenGl, Drawing::OpenGl)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(900);
 
 }  // namespace
 }  // namespace game

@@ -37,9 +37,11 @@ Action flicker() {
 }
 
 void addGain(Node& box, const Asset& icon, float iconX, float numberX, int amount) {
-    box.add(sprite(icon)).atFraction(iconX, 0.5f);
+    const Sprite& picture = *box.add(sprite(icon)).atFraction(iconX, 0.5f);
     const auto number = boldLabel(std::to_string(amount), 21);
-    const Point left = box.size().at(numberX, 0.5f);
+    // A long number moves up to its icon to stay inside the box.
+    const float inside = std::min(numberX * box.width(), box.width() - kGap - number->width());
+    const Point left{std::max(inside, picture.bounds().right()), box.height() / 2};
     box.add(number, 2)
         .at(left + Point(number->width(), 0))
         .run(act::sequence(act::moveTo(0.3f, left + Point(number->width() / 2, 0)), flicker()));
@@ -129,7 +131,7 @@ void GameOver::showInsert() {
 }
 
 Placed<Label> GameOver::addTitle(const char* key) {
-    return add(fitted(boldLabel(text(key), {36, 26}, colour::darkYellow), 0.62f * visible().width()), 2);
+    return add(fitted(boldLabel(text(key), {36, 26}, colour::darkYellow), 0.54f * visible().width()), 2);
 }
 
 void GameOver::DataLoad(const char* titleKey) {

@@ -122,12 +122,12 @@ protected:
         skipBattle();
     }
 
-    static constexpr const char* kAllGoods = R"("stone":"3","gift":"1",
+    static constexpr const char* kAllGoods = R"("stone":"3","gift":"9",
         "isHaveNewCards":[{"cardId":"901","list_id":"21"},{"cardId":"902","list_id":"92"},
                           {"cardId":"903","list_id":"21"},{"cardId":"904","list_id":"151"}],
         "ma":[{"maid":"71","listid":"5","num":"2","newinsert":"1"},{"maid":"71","listid":"5","num":"4","newinsert":"0"}],
         "reel":[{"reelid":"81","listid":"2"},{"reelid":"82","listid":"2"}])";
-    static constexpr const char* kFloorWon = R"({"result":"2","gold":"900000","gems":"5000","curSt":"9","addSt":"0",
+    static constexpr const char* kFloorWon = R"({"result":"2","gold":"33000","gems":"120","curSt":"9","addSt":"0",
         "towerinfo":{"finish":["1"],"max":"7","reset":"1","win":"7"},
         "groom":[{"groomid":"5","listid":"2","num":"3"},{"groomid":"6","listid":"7","num":"1"}]})";
     static constexpr const char* kLadderReply = R"({"result":"2","wingold":"300","wingems":"2","herogold":"4321",
