@@ -136,10 +136,11 @@ TEST_F(Play, DoubleSpeedIsForVipsKeepsTheGlobalTimerRealAndEndsWithTheBattle) {
     player.wait(10);
     EXPECT_NEAR(GlobalSchedule::share().staminaCountdown, 90, 1);
 
-    const Point speedButton = player.text("L_speed").centre();
+    const Point portrait = player.picture("headpic04.png").centre();
     player.tapText("L_zdzd");
     player.until<GameOver>(kLongBattle);
-    player.tap(speedButton - Point(60, 0));
+    player.tap(portrait);
+    EXPECT_FALSE(director().isPaused()) << "the HUD still reacts under the result";
     EXPECT_EQ(Scheduler::main().timeScale(), 1);
     EXPECT_EQ(GlobalSchedule::share().scheduler().timeScale(), 1);
 }
