@@ -76,7 +76,8 @@ void BattleFrame(benchmark::State& state, Drawing drawing) {
         director().update(1 / 60.f);
         const DrawList& list = director().buildDrawList();
         if (window) benchmark::DoNotOptimize(window->renderer().capture(list, visible()));
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         drawCalls = std::max(drawCalls, list.batches.size());
         quads = std::max(quads, list.vertices.size() / 4);
     }

@@ -33,9 +33,9 @@ Ptr<MenuItem> panelButton(const char* key, Callback tapped) {
 LevelUpPanel::LevelUpPanel(const LevelUp& before, Callback share, Callback back) {
     add(veil(120));
     Sprite& panel = *add(sprite("levelup-bg.png"), 5).at(visible().centre());
-    addChange(panel, "LEVEL", 0.58f, before.level, hero().level);
-    addChange(panel, "HP", 0.495f, before.life, hero().life);
-    addChange(panel, "Cost", 0.4227f, before.costLimit, hero().costLimit);
+    addChange(panel, text("LEVEL"), 0.58f, before.level, hero().level);
+    addChange(panel, text("HP"), 0.495f, before.life, hero().life);
+    addChange(panel, text("Cost"), 0.4227f, before.costLimit, hero().costLimit);
     addChange(panel, text("Msg_kpzs"), 0.349f, before.cardLimit, hero().deckLimit + hero().bagLimit);
     addName(panel, text("Msg_jljb"), 0.276f);
     panel.add(boldLabel(CommaNumber::addCommaToNumber(before.gold), 20, colour::crimson))

@@ -40,7 +40,8 @@ std::string describe(const Battle& battle) {
 }
 
 std::string playUnseen(BattleMode mode) {
-    Battle battle({.normalOrder = mode == BattleMode::Tower, .worldBoss = mode == BattleMode::WorldBoss}, sharedRandom());
+    Battle battle({.normalOrder = mode == BattleMode::Tower, .worldBoss = mode == BattleMode::WorldBoss},
+                  sharedRandom());
     FightingLogic::InitData(battle);
     BattlePresenter nobody;
     RoundMachine machine(battle, nobody);

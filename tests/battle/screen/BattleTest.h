@@ -38,7 +38,8 @@ protected:
         const bool win = odds == Odds::Win;
         hero().taskNum = kMission + 1;
         hero().deck = deckOf({"1", "2", "3"}, win ? 5000 : 50, win ? 3000 : 5);
-        const Json card = Json::object({{"list_id", "4"}, {"life", win ? "50" : "5000"}, {"attack", win ? "5" : "900"}});
+        const Json card =
+            Json::object({{"list_id", "4"}, {"life", win ? "50" : "5000"}, {"attack", win ? "5" : "900"}});
         enemy().reply = json(R"({"name":"Grimjaw","pic":"headpic04.png","level":"30","life":"2000",
                                  "more":[{"list_id":"88"},{"list_id":"60"}]})")
                             .set("cardsArray", Json::array({card, card, card}));

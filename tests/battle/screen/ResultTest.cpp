@@ -152,9 +152,7 @@ TEST_F(Result, ALadderWinRefreshesTheAwardsTwiceAndKeepsABalanceThatTheReplyLack
 TEST_F(Result, TheTowerHearsWhetherTheConditionWasMet) {
     constexpr int kHeroMustFall = 8;
     prepare(Odds::Win);
-    const struct {
-        int condition, topFloor, win;
-    } cases[] = {{1, 0, 1}, {kHeroMustFall, 0, 0}, {kHeroMustFall, 1, 2}};
+    const struct { int condition, topFloor, win; } cases[] = {{1, 0, 1}, {kHeroMustFall, 0, 0}, {kHeroMustFall, 1, 2}};
     for (const auto& [condition, topFloor, win] : cases) {
         enemy().fillFromStageReply(enemy().reply);
         enemy().life = enemy().maxLife = 1000000;
@@ -266,8 +264,9 @@ TEST_P(Refused, TheBoxLeadsOut) {
     prepare(tower ? Odds::Lose : Odds::Win);
     hero().towerTopFloor = 1;
     realm.answerNext(refusal.endpoint, Json::object({{"result", refusal.code}}).dump());
-    enter(refusal.mode, tower ? SceneType::Tower : refusal.mode == BattleMode::Ladder ? SceneType::Ladder
-                                                                                      : SceneType::ChapterMap);
+    enter(refusal.mode, tower                                ? SceneType::Tower
+                        : refusal.mode == BattleMode::Ladder ? SceneType::Ladder
+                                                             : SceneType::ChapterMap);
     skipBattle();
     EXPECT_TRUE(player.seesText(refusal.message)) << player.screen();
     EXPECT_FALSE(player.sees<GameOver>());
