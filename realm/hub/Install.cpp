@@ -1,10 +1,9 @@
 #include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/hub/PlayerCards.h"
 
 namespace realm {
 
-void installHub([[maybe_unused]] Rules& rules) {
-    // TODO: the hub endpoints.
-}
+void installHub(Rules& rules) { installPlayerCards(rules); }
 
 }  // namespace realm

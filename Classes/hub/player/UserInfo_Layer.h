@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/foundation/ui/Screen.h"
+#include "Classes/shop/share/WeiBoShareView.h"
 
 namespace game {
 
@@ -17,17 +18,28 @@ public:
     virtual void addUserEqLayer(const Json& /*equipment*/) {}
 };
 
-class UserInfo_Layer : public Screen {
+class UserInfo_Layer : public Screen, public WeiBoShareViewDeletage {
 public:
     static Ptr<UserInfo_Layer> create() { return make<UserInfo_Layer>(); }
 
     /// The player's own card ignores the record.
-    void initUI(const Json& /*record*/, InfoTyep /*kind*/) {}  // TODO
+    void initUI(const Json& record, InfoTyep kind);
     void setOwner(UserInfoDelegate* owner) { owner_ = weakOwner(owner); }
-    void setUserId(const std::string& /*userId*/) {}  // TODO
+    void setUserId(const std::string& userId) { userId_ = userId; }
+
+    void RemoveWeiBoViewLayer() override;
+    bool touchBegan(const Touch&) override { return true; }
 
 private:
+    void addOwnFigures(Node& panel);
+    void addViewButtons(Node& panel);
+    void goCard();
+    void goEqLayer();
+    void showSharecont();
+    void addWeiBoViewLayer();
+
     Weak<UserInfoDelegate> owner_;
+    std::string userId_;
 };
 
 }  // namespace game
