@@ -17,23 +17,16 @@ constexpr int kShownCards = 2;
 // In percent. A boss doubles the chances.
 constexpr int kRepeatedExperience = 30;
 constexpr int kRepeatedGold = 50;
-constexpr int kCardChance = 12;
+constexpr int kCardChance = 20;
 constexpr int kLoreChance = 20;
 constexpr int kMaterialChance = 50;
-constexpr int kDrawingChance = 8;
+constexpr int kDrawingChance = 16;
 constexpr int kStoneChance = 10;
 constexpr int kGiftChance = 5;
 
 const engine::Json& stageTable(const Catalogue& catalogue) { return catalogue.table("stages"); }
 
 int pickKind(World& world, const engine::Json& kinds) { return world.pick(kinds.items()).toInt(); }
-
-/// The result screen shows one tile for each entry.
-void addOne(std::vector<Amount>& amounts, int kind) {
-    const auto found = std::ranges::find(amounts, kind, &Amount::kind);
-    if (found == amounts.end()) return amounts.push_back({kind, 1});
-    ++found->count;
-}
 
 }  // namespace
 
@@ -86,50 +79,51 @@ Reply Stage::opponent() const {
 
 Granted Stage::win(Player& player, int times, int codeWhenTired) const {
     player.spend(Currency::Stamina, std::int64_t{times} * stamina(), codeWhenTired);
-    Reward reward;
-    for (int run = 0; run < times; ++run) {
-        if (isWonBy(player)) {
-            addRepeatedWin(reward, player);
-        } else {
-            addFirstWin(reward);
-            player.nextStage[track_] += track_ == 0 ? 1 : kBossInterval;
-        }
-        addFinds(reward, player);
-    }
+    const bool first = !isWonBy(player);
+    Reward reward = first ? firstReward() : repeatedReward(times);
+    if (first) player.nextStage[track_] += track_ == 0 ? 1 : kBossInterval;
+    addFinds(reward, player, times, first);
     Granted granted = grant(player, reward);
     player.report(Event::StageWon, {.amount = times, .subject = number_});
     return granted;
 }
 
-void Stage::addFirstWin(Reward& reward) const {
-    reward.experience += scaled("experience", "reward");
-    reward.gold += scaled("gold", "reward");
-    if (row_.has("prize")) reward.cards.push_back(row_["prize"].toInt());
-    if (!isBoss()) return;
-    reward.cards.push_back(chapter_["lore"].toInt());
-    reward.stone += track_ + 1;
-}
-
-void Stage::addRepeatedWin(Reward& reward, Player& player) const {
-    reward.experience += scaled("experience", "reward") * kRepeatedExperience / 100;
-    reward.gold += scaled("gold", "reward") * kRepeatedGold / 100;
-    // The leader, who stands first, joins only once.
-    const engine::Json::Array& deck = row_["cards"].items();
-    const int follower = deck[player.world.random.between(1, static_cast<int>(deck.size()) - 1)].toInt();
-    if (player.world.chance(kCardChance)) reward.cards.push_back(follower);
-}
-
-void Stage::addFinds(Reward& reward, Player& player) const {
-    World& world = player.world;
-    const auto finds = [&](int percent) { return world.chance(isBoss() ? 2 * percent : percent); };
-    if (finds(kLoreChance)) reward.cards.push_back(chapter_["lore"].toInt());
-    if (finds(kMaterialChance)) addOne(reward.materials, pickKind(world, chapter_["materials"]));
-    // The tutorial teaches making with the starter's drawing, which must be the only one until then.
-    if (player.level > kMakingLessonLevel && finds(kDrawingChance)) {
-        reward.drawings.push_back(pickKind(world, chapter_["drawings"]));
+Reward Stage::firstReward() const {
+    Reward reward{.gold = scaled("gold", "reward"), .experience = scaled("experience", "reward")};
+    if (isBoss()) {
+        reward.cards = {row_["prize"].toInt(), chapter_["lore"].toInt()};
+        reward.stone = track_ + 1;
     }
-    if (finds(kStoneChance)) ++reward.stone;
-    if (finds(kGiftChance)) ++reward.friendGifts;
+    return reward;
+}
+
+Reward Stage::repeatedReward(int times) const {
+    return {.gold = times * scaled("gold", "reward") * kRepeatedGold / 100,
+            .experience = times * scaled("experience", "reward") * kRepeatedExperience / 100};
+}
+
+/// One kind of each thing, and fighters or drawings but not both: the result screen has room for no more.
+void Stage::addFinds(Reward& reward, Player& player, int times, bool first) const {
+    World& world = player.world;
+    const auto found = [&](int percent) {
+        int count = 0;
+        for (int run = 0; run < times; ++run) count += world.chance(isBoss() ? 2 * percent : percent);
+        return count;
+    };
+    if (!first && world.chance(50)) {
+        // The leader, who stands first, is only ever a prize.
+        const engine::Json& deck = row_["cards"];
+        reward.cards.assign(found(kCardChance), deck[world.random.between(1, deck.size() - 1)].toInt());
+    } else if (reward.cards.empty() && player.level > kMakingLessonLevel) {
+        // The tutorial teaches making with the starter's drawing, which must be the only one until then.
+        reward.drawings.assign(found(kDrawingChance), pickKind(world, chapter_["drawings"]));
+    }
+    reward.cards.insert(reward.cards.end(), found(kLoreChance), chapter_["lore"].toInt());
+    if (const int count = found(kMaterialChance); count > 0) {
+        reward.materials = {{pickKind(world, chapter_["materials"]), count}};
+    }
+    reward.stone += found(kStoneChance);
+    reward.friendGifts += found(kGiftChance);
 }
 
 }  // namespace realm

@@ -30,9 +30,9 @@ private:
     static constexpr int kBossInterval = 3;
 
     int scaled(const char* member, const char* percentMember) const;
-    void addFirstWin(Reward& reward) const;
-    void addRepeatedWin(Reward& reward, Player& player) const;
-    void addFinds(Reward& reward, Player& player) const;
+    Reward firstReward() const;
+    Reward repeatedReward(int times) const;
+    void addFinds(Reward& reward, Player& player, int times, bool first) const;
 
     const Catalogue& catalogue_;
     int number_;
