@@ -2,7 +2,7 @@
 
 #include "Classes/foundation/ui/CardSprites.h"
 #include "Classes/foundation/ui/Flourishes.h"
-#include "Classes/hub/HubCodes.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 #include "engine/core/Files.h"
 
 namespace game {
@@ -13,7 +13,6 @@ constexpr int kButtonsZ = 3;
 constexpr int kCardZ = 10;
 constexpr int kPopupZ = 100;
 constexpr int kSharePanelTag = 99;
-constexpr int kGuidedDrawLevel = 5;
 /// Devices with a frame this wide are spared the explosion.
 constexpr float kSmallFrameWidth = 960;
 
@@ -56,8 +55,6 @@ Card* cardWorthSharing(const std::vector<std::string>& ids) {
 }
 
 }  // namespace
-
-bool isFirstDrawDue() { return hero().level == kGuidedDrawLevel && !tutorial::done(tutorial::kCardDraw); }
 
 ShowCard::ShowCard() { add(veil(kVeilOpacity)); }
 
@@ -127,7 +124,7 @@ void ShowCard::changeCardToFront(std::size_t index) {
 
 Ptr<Sprite> ShowCard::newSprite(const Card& card) {
     auto face = getFrontSprite(card, CostBadge::Hidden, Face::Medium, 1.2f);
-    const int glowsFrom = isFirstDrawDue() ? 3 : 4;
+    const int glowsFrom = tutorial::isFirstDrawDue() ? 3 : 4;
     if (card.isExperienceCard() || card.star < glowsFrom) return face;
 
     const auto glow = sprite("Ccard-lightbg.png");

@@ -10,9 +10,6 @@
 
 namespace game {
 
-/// Whether the tutorial is at its guided card draw.
-bool isFirstDrawDue();
-
 class ShowCardDelegate {
 public:
     virtual ~ShowCardDelegate() = default;

@@ -1,6 +1,7 @@
 // The home scene's part in the shop, the awards centre and the offers' popups.
 #include "Classes/hub/home/MainScene.h"
 #include "Classes/hub/home/TopInfoBar.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 #include "Classes/shop/store/ShopLayer.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void MainScene::addShop(Shop_Action tab) {
     navigator_->suspendScreen();
     makeRoomFor(SceneType::Shop);
     const auto shop = ShopLayer::create();
-    if (isFirstDrawDue()) {
+    if (tutorial::isFirstDrawDue()) {
         shop->setHelpLayer(add(newTutorial(), kTutorialZ)->NewHelpLyaer());
     }
     showContent(shop);

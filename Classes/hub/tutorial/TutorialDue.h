@@ -8,4 +8,6 @@ namespace game::tutorial {
 
 inline bool isDue(std::string_view flag, int level) { return hero().level == level && !done(flag); }
 
+inline bool isFirstDrawDue() { return isDue(kCardDraw, 5); }
+
 }  // namespace game::tutorial

@@ -1,5 +1,5 @@
 // The card-draw tab, and the tutorial's guided first draw.
-#include "Classes/hub/HubCodes.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 #include "Classes/hub/tutorial/HelpLayer.h"
 #include "Classes/shop/common/ShopButtons.h"
@@ -122,7 +122,7 @@ void ShopLayer::BuyAnotherOne() {
 
 // The guided draw
 
-bool ShopLayer::isGuidedDraw() const { return isFirstDrawDue() && !guideLifted_; }
+bool ShopLayer::isGuidedDraw() const { return tutorial::isFirstDrawDue() && !guideLifted_; }
 
 void ShopLayer::startGuide() {
     if (!guide_ || !isGuidedDraw()) return;
