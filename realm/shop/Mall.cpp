@@ -36,7 +36,7 @@ struct Goods {
 
 // clang-format off
 constexpr Phrase kStamina{"Stamina", "Ausdauer", "Энергия", "体力", "體力"};
-constexpr Phrase kTapToSee{"Tap the picture to see it.", "Tippe zum Ansehen auf das Bild.", "Нажмите на картинку.", "点击图片查看", "點擊圖片查看"};
+constexpr Phrase kTapToSee{"Tap the picture to see it.", "Zum Ansehen antippen.", "Нажмите на картинку.", "点击图片查看", "點擊圖片查看"};
 
 const std::vector<Goods>& allGoods() {
     static const std::vector<Goods> goods{

@@ -16,6 +16,9 @@ constexpr int kSharePanelTag = 99;
 /// Devices with a frame this wide are spared the explosion.
 constexpr float kSmallFrameWidth = 960;
 
+/// At full size the buttons would reach under the two lower cards.
+constexpr float kButtonScale = 0.86f;
+
 constexpr const char* kBackPicture = "cards-pickBG.png";
 
 constexpr SheetEffect part(SheetEffect effect, int first, int last) {
@@ -184,7 +187,7 @@ void ShowCard::addMenuItem() {
         const auto item = silentButton("levelup-BN.png", [this, next] { CardsDisappear(next); });
         addCaption(*item, boldLabel(text(captionKey), size, colour::black));
         const Point centre = visible().centre();
-        menu.add(item).at(centre.x + side * 0.6f * item->width(), 0.3f * centre.y);
+        menu.add(item).scale(kButtonScale).at(centre.x + side * 0.6f * kButtonScale * item->width(), 0.3f * centre.y);
     };
     addButton(-1, "Msg_jxgm", 20, &ShowCard::buyAnotherCard);
     addButton(1, "L_back", 24, &ShowCard::backFromShowCard);

@@ -1,7 +1,7 @@
 // The card-draw tab, and the tutorial's guided first draw.
-#include "Classes/hub/tutorial/TutorialDue.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 #include "Classes/hub/tutorial/HelpLayer.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 #include "Classes/shop/common/ShopButtons.h"
 #include "Classes/shop/store/Price.h"
 #include "Classes/shop/store/Refusals.h"

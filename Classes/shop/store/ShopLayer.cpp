@@ -78,8 +78,8 @@ void ShopLayer::refreshGoldAndStamina() {
     stamina_->setText(CommaNumber::addCommaToNumber(hero().stamina + hero().extraStamina));
 }
 
-void ShopLayer::refreshBar() {
-    if (bar_) bar_->setVisible(!hasBox() && !vipPages_ && !reveal_);
+void ShopLayer::refreshBar(bool boxShown) {
+    if (bar_) bar_->setVisible(!boxShown && !vipPages_ && !reveal_);
 }
 
 void ShopLayer::refreshGems() {

@@ -34,7 +34,7 @@ public:
     void getMoreGems() override;
 
 protected:
-    void boxOpened() override { refreshBar(); }
+    void boxOpened() override { refreshBar(true); }
     void boxClosed() override { refreshBar(); }
 
 private:
@@ -50,7 +50,7 @@ private:
     void showGoldAndStamina();
     void refreshGoldAndStamina();
     /// The frame bar is hidden while a box, the VIP pages or the reveal covers the shop.
-    void refreshBar();
+    void refreshBar(bool boxShown = false);
     void refreshGems();
     void showVIPPrivilege();
     void openTab(Shop_Action tab);

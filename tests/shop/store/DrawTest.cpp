@@ -96,8 +96,10 @@ TEST_F(Draws, OfTenAreForVipsAndRepeatAsTen) {
 TEST_F(Draws, ThatFailCloseTheWaitingReveal) {
     startInShop();
     const std::pair<std::string, const char*> failures[] = {
-        {resultOnly(5), "Msg_jbbzxsjs"}, {resultOnly(7), "Msg_ysjbz"},
-        {resultOnly(8), "Msg_spxj"},     {resultOnly(3), "Msg_gmsb"},
+        {resultOnly(5), "Msg_jbbzxsjs"},
+        {resultOnly(7), "Msg_ysjbz"},
+        {resultOnly(8), "Msg_spxj"},
+        {resultOnly(3), "Msg_gmsb"},
         {R"({"result":"2","gold":"9000","card":[]})", nullptr},
     };
     for (const auto& [reply, messageKey] : failures) {

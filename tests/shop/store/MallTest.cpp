@@ -68,8 +68,8 @@ TEST_F(Mall, ShowsAFreshListFromTheTopAfterARefusal) {
     acknowledge("Msg_jbbzgmsb");
     EXPECT_TRUE(player.seesPicture("store-stamina.png"));
 
-    const std::pair<int, const char*> refusals[] = {
-        {6, "Msg_bsbzgmsb"}, {7, "Msg_yxjbzgmsb"}, {8, "Msg_spxj"}, {9, "Msg_xdlsx"}, {3, "Msg_gmsb1"}, {1, "s_Tips1"}};
+    const std::pair<int, const char*> refusals[] = {{6, "Msg_bsbzgmsb"}, {7, "Msg_yxjbzgmsb"}, {8, "Msg_spxj"},
+                                                    {9, "Msg_xdlsx"},    {3, "Msg_gmsb1"},     {1, "s_Tips1"}};
     for (const auto& [code, messageKey] : refusals) {
         player.tapText("L_ck");
         player.tapText("S_sc");

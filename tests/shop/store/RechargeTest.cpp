@@ -148,7 +148,7 @@ TEST_F(Recharge, KeepsTheLatestReceiptBehindTwoLetters) {
 TEST_F(Recharge, IsReachedFromTheFirstPurchaseOffer) {
     startAtHome();
     player.tapPicture("d2-Micon.png");
-    player.tapPicture("main-bossBN.png");
+    player.tapPicture("main-bonus.png");
     player.tapPicture("main-HUO-closeBN.png");
     EXPECT_TRUE(isAtHome() && !player.sees<showFirstPay>()) << player.screen();
 
