@@ -1,10 +1,13 @@
 #include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/arena/Endpoints.h"
 
 namespace realm {
 
-void installArena([[maybe_unused]] Rules& rules) {
-    // TODO: the arena endpoints.
+void installArena(Rules& rules) {
+    installLadder(rules);
+    installArenaInfo(rules);
+    installArenaOver(rules);
 }
 
 }  // namespace realm

@@ -16,15 +16,8 @@ namespace game {
 namespace {
 
 constexpr int kBarTag = 99;
-constexpr int kPvpLevel = 8;
 constexpr int kLastGuidedEquipmentLevel = 9;
 constexpr int kLastGuidedCardLevel = 10;
-
-constexpr std::pair<int, const char*> kLevelNotices[] = {
-    {unlockLevel::kEquipment, "levelLimit4"},         {unlockLevel::kCardUpgrade, "levelLimit6"},
-    {unlockLevel::kEquipmentWorkshop, "levelLimit7"}, {kPvpLevel, "levelLimit8"},
-    {unlockLevel::kTraining, "levelLimit10"},         {unlockLevel::kTrainingWithoutTower, "levelLimit11"},
-};
 
 Weak<MainScene> published;
 
@@ -124,9 +117,7 @@ bool MainScene::hasReached(int level) {
 }
 
 void MainScene::isFunctionUnlock(int level) {
-    for (const auto& [limit, key] : kLevelNotices) {
-        if (limit == level) tell(text(key));
-    }
+    if (const char* key = unlockLevel::noticeKey(level)) tell(text(key));
 }
 
 // The frame bar's rows
@@ -186,7 +177,7 @@ void MainScene::addUserInfoLayer() {
 // Other scenes
 
 void MainScene::addPvp() {
-    if (!hasReached(kPvpLevel)) return;
+    if (!hasReached(unlockLevel::kPvp)) return;
     removeLayer();
     backScene::set(backScene::kHomeToPvp);
     leaveFor(&PvPScene::scene);

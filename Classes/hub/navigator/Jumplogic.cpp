@@ -10,6 +10,18 @@
 
 namespace game {
 
+const char* unlockLevel::noticeKey(int level) {
+    switch (level) {
+        case kEquipment: return "levelLimit4";
+        case kCardUpgrade: return "levelLimit6";
+        case kEquipmentWorkshop: return "levelLimit7";
+        case kPvp: return "levelLimit8";
+        case kTraining: return "levelLimit10";
+        case kTrainingWithoutTower: return "levelLimit11";
+        default: return nullptr;
+    }
+}
+
 void Jumplogic::initSceneBtn(SceneFrameViewLayer* bar, JumplogicDeletage* owner) {
     bar_ = bar;
     owner_ = weakOwner(owner);

@@ -24,10 +24,14 @@ namespace unlockLevel {
 inline constexpr int kEquipment = 4;
 inline constexpr int kCardUpgrade = 6;
 inline constexpr int kEquipmentWorkshop = 7;
+inline constexpr int kPvp = 8;
 inline constexpr int kCardSale = 9;
 inline constexpr int kTraining = 10;
 /// Reported while training still waits for the tower's tutorial.
 inline constexpr int kTrainingWithoutTower = 20;
+
+/// The key of the text that explains a refusal at this level; null when there is none.
+const char* noticeKey(int level);
 }  // namespace unlockLevel
 
 class JumplogicDeletage {
