@@ -32,7 +32,8 @@ void award(Player& player, const Reward& reward, Reply& awards) {
     for (const Card& card : granted.cards) awards.push(entry(kCard, card.id, 1).set("list_id", card.kind->id));
     for (const Drawing& won : granted.drawings) awards.push(entry(kDrawing, won.kind->id, 1).set("addSelfId", won.id));
     const auto addPieces = [&](AwardType type, const std::vector<Granted::Pieces>& list) {
-        for (const auto& won : list) awards.push(entry(type, won.amount.kind, won.amount.count).set("addSelfId", won.id));
+        for (const auto& won : list)
+            awards.push(entry(type, won.amount.kind, won.amount.count).set("addSelfId", won.id));
     };
     addPieces(kMaterial, granted.materials);
     addPieces(kTrainingItem, granted.trainingItems);
@@ -74,7 +75,9 @@ Reply payOutRun(Gladiator& me) {
 }
 
 Reply cardsToCovet(World& world) {
-    return Reply::list(std::array{4, 5}, [&](int stars) { return Reply{{"list_id", world.pick(world.catalogue.fighters(stars))}}; });
+    return Reply::list(std::array{4, 5}, [&](int stars) {
+        return Reply{{"list_id", world.pick(world.catalogue.fighters(stars))}};
+    });
 }
 
 Reply finishFight(Gladiator& me, bool won, int life) {
@@ -106,7 +109,8 @@ Reply settleSeason(Gladiator& me) {
     if (!me.awaitsSettlement()) return answer(kSettled, {{"awardArray", awards}});
 
     const auto& rows = me.player.world.catalogue.table("arena-season").items();
-    const auto row = std::ranges::find_if(rows, [rank = me.rank()](const auto& each) { return rank <= each["rank"].toInt(); });
+    const auto row =
+        std::ranges::find_if(rows, [rank = me.rank()](const auto& each) { return rank <= each["rank"].toInt(); });
     if (row != rows.end() && me.score() > 0) {
         Reward reward = Reward::fromJson(*row);
         if (const int card = (*row)["list_id"].toInt()) reward.cards = {card};

@@ -25,7 +25,8 @@ std::vector<season::Standing> season::standings(World& world, std::int64_t numbe
         "SELECT ?, id, level * level / 2 + (id * 37 + ? * id) % 40 FROM players WHERE computer",
         {number, number});
     std::vector<Standing> list;
-    for (const Row& row : world.db.rows("SELECT * FROM arena_scores WHERE season = ? ORDER BY score DESC, player", {number})) {
+    for (const Row& row :
+         world.db.rows("SELECT * FROM arena_scores WHERE season = ? ORDER BY score DESC, player", {number})) {
         list.push_back({row.number("player"), row.integer("score")});
     }
     return list;
@@ -58,12 +59,13 @@ int Gladiator::rank() const {
 }
 
 int Gladiator::score() const {
-    return static_cast<int>(
-        player.world.db.number("SELECT score FROM arena_scores WHERE season = ? AND player = ?", {ownSeason(), player.id}));
+    return static_cast<int>(player.world.db.number("SELECT score FROM arena_scores WHERE season = ? AND player = ?",
+                                                   {ownSeason(), player.id}));
 }
 
 void Gladiator::addScore(int points) {
-    player.world.db.run("INSERT OR REPLACE INTO arena_scores VALUES (?, ?, ?)", {ownSeason(), player.id, score() + points});
+    player.world.db.run("INSERT OR REPLACE INTO arena_scores VALUES (?, ?, ?)",
+                        {ownSeason(), player.id, score() + points});
 }
 
 Seconds Gladiator::tiredFor() const { return std::max<Seconds>(tiredUntil - player.world.now(), 0); }

@@ -30,16 +30,18 @@ struct Band {
 };
 
 constexpr Band kBands[] = {
-    {20, {"Diamond", "Diamant", "Алмаз", "钻石", "鑽石"}},   {50, {"Platinum", "Platin", "Платина", "铂金", "鉑金"}},
-    {100, {"Gold", "Gold", "Золото", "黄金", "黃金"}},       {200, {"Silver", "Silber", "Серебро", "白银", "白銀"}},
-    {500, {"Bronze", "Bronze", "Бронза", "青铜", "青銅"}},   {1000, {"Iron", "Eisen", "Железо", "黑铁", "黑鐵"}},
+    {20, {"Diamond", "Diamant", "Алмаз", "钻石", "鑽石"}}, {50, {"Platinum", "Platin", "Платина", "铂金", "鉑金"}},
+    {100, {"Gold", "Gold", "Золото", "黄金", "黃金"}},     {200, {"Silver", "Silber", "Серебро", "白银", "白銀"}},
+    {500, {"Bronze", "Bronze", "Бронза", "青铜", "青銅"}}, {1000, {"Iron", "Eisen", "Железо", "黑铁", "黑鐵"}},
 };
 
 std::int64_t& challengesUsed(Player& player) { return player.daily("ladder.used"); }
 std::int64_t& challengesBought(Player& player) { return player.daily("ladder.bought"); }
 std::int64_t& readyAt(Player& player) { return player.counter("ladder.readyAt"); }
 
-std::int64_t challengesLeft(Player& player) { return kDailyChallenges + challengesBought(player) - challengesUsed(player); }
+std::int64_t challengesLeft(Player& player) {
+    return kDailyChallenges + challengesBought(player) - challengesUsed(player);
+}
 Seconds cooldown(Player& player) { return std::max<Seconds>(readyAt(player) - player.world.now(), 0); }
 
 Reply allowance(Player& player) {
@@ -72,15 +74,16 @@ std::vector<Id> tormentors(Player& player) {
 /// The nearest players above; near the top, those just below fill the list.
 std::vector<Id> neighbours(Player& player) {
     const int first = std::max(player.rank - kOpponents, 1);
-    return player.world.selectPlayers("WHERE rank >= ? AND id != ? ORDER BY rank LIMIT ?", {first, player.id, kOpponents});
+    return player.world.selectPlayers("WHERE rank >= ? AND id != ? ORDER BY rank LIMIT ?",
+                                      {first, player.id, kOpponents});
 }
 
 bool contains(const std::vector<Id>& ids, Id id) { return std::ranges::find(ids, id) != ids.end(); }
 
 std::string dateText(Seconds time) {
     const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(time / kDay))};
-    return engine::format("{:02}-{:02} {:02}:{:02}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                          time % kDay / kHour, time % kHour / kMinute);
+    return engine::format("{:02}-{:02} {:02}:{:02}", static_cast<unsigned>(date.month()),
+                          static_cast<unsigned>(date.day()), time % kDay / kHour, time % kHour / kMinute);
 }
 
 void recordFight(Player& attacker, Player& defender, bool won) {
@@ -90,7 +93,8 @@ void recordFight(Player& attacker, Player& defender, bool won) {
     attacker.report(Event::LadderFought);
     if (!won) return;
     attacker.report(Event::LadderWon);
-    world.db.run("UPDATE ladder_fights SET avenged = 1 WHERE attacker = ? AND defender = ?", {defender.id, attacker.id});
+    world.db.run("UPDATE ladder_fights SET avenged = 1 WHERE attacker = ? AND defender = ?",
+                 {defender.id, attacker.id});
     if (defender.rank < attacker.rank) std::swap(attacker.rank, defender.rank);
 }
 
@@ -128,16 +132,19 @@ Reply pvpInfo(Request& request) {
         return listed(world.player(id), player).set("revenge", Reply::flag(contains(grudges, id)));
     };
 
-    const auto fights = world.db.rows("SELECT * FROM ladder_fights WHERE attacker = ? OR defender = ? ORDER BY id DESC LIMIT ?",
-                                      {player.id, player.id, kLogLines});
+    const auto fights =
+        world.db.rows("SELECT * FROM ladder_fights WHERE attacker = ? OR defender = ? ORDER BY id DESC LIMIT ?",
+                      {player.id, player.id, kLogLines});
     const auto describeFight = [&](const Row& fight) {
         return Reply{{"at_name", world.player(fight.number("attacker")).nickname},
                      {"be_name", world.player(fight.number("defender")).nickname},
                      {"win", fight.number("won")},
                      {"time", dateText(fight.number("time"))}};
     };
-    return ok(standing(player).merge(allowance(player)).merge(
-        {{"fight", Reply::list(rivals, describeRival)}, {"record", Reply::list(fights, describeFight)}}));
+    return ok(
+        standing(player)
+            .merge(allowance(player))
+            .merge({{"fight", Reply::list(rivals, describeRival)}, {"record", Reply::list(fights, describeFight)}}));
 }
 
 Reply totalRank(Request& request) {
@@ -146,7 +153,8 @@ Reply totalRank(Request& request) {
     int number = 0;
     int above = 0;
     for (const Band& band : kBands) {
-        const auto ids = request.world.selectPlayers("WHERE rank > ? AND rank <= ? ORDER BY rank", {above, band.lastRank});
+        const auto ids =
+            request.world.selectPlayers("WHERE rank > ? AND rank <= ? ORDER BY rank", {above, band.lastRank});
         lists.set(engine::format("rank{}", ++number), Reply::list(ids, describe));
         above = band.lastRank;
     }
@@ -183,7 +191,10 @@ Reply finish(Request& request) {
     return PendingFight(player, "ladder").finish(kCheating, [&](Id rival) {
         require(request.id("fightid") == rival, kCheating);
         const Reward prize = finishChallenge(player, request.world.player(rival), request.integer("win", 0, 1) == 1);
-        return ok({{"wingold", prize.gold}, {"wingems", prize.gems}, {"herogold", player.gold()}, {"herogems", player.gems()}});
+        return ok({{"wingold", prize.gold},
+                   {"wingems", prize.gems},
+                   {"herogold", player.gold()},
+                   {"herogems", player.gems()}});
     });
 }
 

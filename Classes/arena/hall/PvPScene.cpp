@@ -99,7 +99,8 @@ void PvPScene::SceneFrameBrHandle(FrameTag tag) {
             if (ArenaLayer* arena = ArenaLayer::shareArenaLayer()) arena->player().startMatch();
             break;
         case FrameTag::ArenaRanking:
-            postArenaRequest(this, ArenaRequest::Ranking, [this](const Reply& reply) { UpdateArenaInfoGetComplete(reply); });
+            postArenaRequest(this, ArenaRequest::Ranking,
+                             [this](const Reply& reply) { UpdateArenaInfoGetComplete(reply); });
             break;
         case FrameTag::LeaveArenaInfo: leaveArenaRank(); break;
         default: break;
@@ -130,7 +131,8 @@ void PvPScene::Back_Scene() {
         case SceneType::LadderRanking: NetworkRequests(); break;
         case SceneType::PlayerInfo: AddUserInfoLayer(userRecord_, userId_); break;
         case SceneType::Arena:
-            postArenaRequest(this, ArenaRequest::State, [this](const Reply& reply) { UpdateArenaInfoGetComplete(reply); });
+            postArenaRequest(this, ArenaRequest::State,
+                             [this](const Reply& reply) { UpdateArenaInfoGetComplete(reply); });
             break;
         case SceneType::ArenaInfo:
             showRows(SceneType::ArenaInfo);

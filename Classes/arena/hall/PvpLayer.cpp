@@ -20,7 +20,8 @@ PvpLayer::PvpLayer(PvpLayerDeletage* owner) : Screen(2), owner_(weakOwner(owner)
     Menu& menu = addMenu(*this, 1);
     Point top = visible().at(0.5f, 1);
     const auto addMode = [&](const Asset& picture, const char* key, Callback tapped) {
-        const auto item = twoPictureButton(picture, "sec2-BN-off.png", boldLabel(text(key), {26, 22}), std::move(tapped));
+        const auto item =
+            twoPictureButton(picture, "sec2-BN-off.png", boldLabel(text(key), {26, 22}), std::move(tapped));
         top.y -= 0.4f * unit().height;
         menu.add(item).anchor(0.5f, 1).at(top);
         top.y -= item->height();

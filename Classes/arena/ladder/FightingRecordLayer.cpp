@@ -20,8 +20,9 @@ float addEntry(Node& panel, const Json& entry, float y) {
     const bool won = entry["win"].toInt() == 1;
     const Colour outcome = won ? kWonColour : colour::pureRed;
     Label* last = panel.add(name(entry["at_name"])).anchor(0, 0.5f).at(0.05f * panel.width(), y);
-    for (const Ptr<Label>& part : {words(text("Msg_dui"), outcome), name(entry["be_name"]),
-                                   words(text("Msg_fdgj"), outcome), words(text(won ? "Msg_win" : "Msg_defeat"), outcome)}) {
+    for (const Ptr<Label>& part :
+         {words(text("Msg_dui"), outcome), name(entry["be_name"]), words(text("Msg_fdgj"), outcome),
+          words(text(won ? "Msg_win" : "Msg_defeat"), outcome)}) {
         last = addAfter(*last, part);
     }
     const auto time = words(entry["time"].toString());

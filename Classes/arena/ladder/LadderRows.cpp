@@ -17,7 +17,9 @@ Ptr<Sprite> playerRow(const Json& player, Callback headTapped) {
         .scale(0.69f);
 
     const auto addName = [&](const char* member, Colour tint, float x) {
-        row->add(fitted(boldLabel(player[member].toString(), 14, tint), 0.21f * width)).anchor(0, 0.5f).atFraction(x, 0.69f);
+        row->add(fitted(boldLabel(player[member].toString(), 14, tint), 0.21f * width))
+            .anchor(0, 0.5f)
+            .atFraction(x, 0.69f);
     };
     const int band = bandOfRank(player["rank"].toInt());
     addName("nickname", rowGold, 0.23f);

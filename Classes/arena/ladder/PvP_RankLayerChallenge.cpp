@@ -41,7 +41,8 @@ void PvP_RankLayer::TzBtn(const Json& rival) {
     gate_.preload(*this, [revenge] { goPvP_gamelayer(revenge); });
     enemy().id = rival["id"].toString();
     post(endpoint::kDownFightCard,
-         GenenalUpdate::getRequestData_PvPCard(enemy().id, rival["rank"].toString(), standing_["rank"].toString(), revenge),
+         GenenalUpdate::getRequestData_PvPCard(enemy().id, rival["rank"].toString(), standing_["rank"].toString(),
+                                               revenge),
          &PvP_RankLayer::UpdateHandlePvPCard, {.retryOnServerFailure = false});
 }
 

@@ -42,12 +42,14 @@ void ArenaGameOver::showEvaluation() {
     const bool known = grade != std::end(kGrades);
     const std::string name = (known ? grade : kGrades)->second;
     loadSheet(name + ".plist");
-    grade_ = add(GeneralMethod::createSpriteWithOnceAction(name, kGradeFrames, 1.0f / (kGradeFrames - 1))).visible(known);
+    grade_ =
+        add(GeneralMethod::createSpriteWithOnceAction(name, kGradeFrames, 1.0f / (kGradeFrames - 1))).visible(known);
 }
 
 void ArenaGameOver::quitType() {
     const auto addHeading = [this](const char* key, FontSize size) {
-        add(fitted(boldLabel(text(key), size, colour::darkYellow), 0.9f * visible().width())).at(visible().at(0.5f, 0.88f));
+        add(fitted(boldLabel(text(key), size, colour::darkYellow), 0.9f * visible().width()))
+            .at(visible().at(0.5f, 0.88f));
     };
     if (result_.winTimes < 1) return addHeading("L_zdsbCards", {36, 26});
 
@@ -99,7 +101,8 @@ void ArenaGameOver::backIsPressed() {
 
     ReplyRules rules = kOwnCodes;
     rules.refreshAwards = true;
-    postArenaRequest(this, ArenaRequest::State, [this](const Reply& reply) { UpdateArenaInfoGetComplete(reply); }, rules);
+    postArenaRequest(
+        this, ArenaRequest::State, [this](const Reply& reply) { UpdateArenaInfoGetComplete(reply); }, rules);
 }
 
 void ArenaGameOver::UpdateArenaInfoGetComplete(const Reply& reply) {

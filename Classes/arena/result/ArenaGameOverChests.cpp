@@ -78,9 +78,8 @@ void ArenaGameOver::addTakingsBar() {
 }
 
 void ArenaGameOver::touchChests(Point location) {
-    const auto touched = std::find_if(chests_.rbegin(), chests_.rend(), [location](const Weak<Node>& chest) {
-        return chest->contains(location);
-    });
+    const auto touched = std::find_if(chests_.rbegin(), chests_.rend(),
+                                      [location](const Weak<Node>& chest) { return chest->contains(location); });
     if (touched == chests_.rend()) return;
     if (chestsToOpen_ == 0) return tell(text("P_bxbxw"));
 
@@ -108,7 +107,8 @@ void ArenaGameOver::showReward(const ArenaReward& award) {
     switch (award.awardType) {
         case Type::Gold: return showTaking(*goldLabel_, result_.mustGetGold + award.awardNum);
         case Type::Gems: return showTaking(*gemLabel_, award.awardNum);
-        case Type::Material: return addGoods(GeneralMethod::getMaterialSprite(*make<MaterialData>("", id, award.awardNum)));
+        case Type::Material:
+            return addGoods(GeneralMethod::getMaterialSprite(*make<MaterialData>("", id, award.awardNum)));
         case Type::Drawing: return addGoods(GeneralMethod::getDrawingSprite(*make<DrawingData>(id)));
         case Type::TrainingItem: return addGoods(GeneralMethod::getGroomSprite(award.awardId, award.awardNum));
         case Type::Card:

@@ -41,7 +41,8 @@ void showResult(Answer answer, const Reply& reply) {
         .isArenaEnd = withoutWins && reply["isArenaEnd"].toInt() == 1,
     });
     screen->initReward(ArenaOverManager::getAwardArray(reply.value()));
-    if (withoutWins) screen->initFailure(reply["more"][0]["list_id"].toString(), reply["more"][1]["list_id"].toString());
+    if (withoutWins)
+        screen->initFailure(reply["more"][0]["list_id"].toString(), reply["more"][1]["list_id"].toString());
     if (GameScene* battle = GameScene::shareGameScene()) battle->add(screen, 10);
 }
 

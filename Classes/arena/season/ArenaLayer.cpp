@@ -41,9 +41,10 @@ ArenaLayer* ArenaLayer::shareArenaLayer() { return published && published->paren
 void ArenaLayer::initInfo() {
     add(sprite("Spvp-bg.png")).at(visible().centre()).scale(PointConversion::iPadScale());
     middle_ = add(sprite("Spvp-Mbg.png")).at(visible().at(0.58f, 0.6f));
-    Sprite& panel = *add(sprite("Spvp-Lbg.png"))
-                         .anchor(1, 0.5f)
-                         .at(middle_->bounds().left() - 0.07f * visible().width(), middle_->y() - 0.3f * middle_->height());
+    Sprite& panel =
+        *add(sprite("Spvp-Lbg.png"))
+             .anchor(1, 0.5f)
+             .at(middle_->bounds().left() - 0.07f * visible().width(), middle_->y() - 0.3f * middle_->height());
 
     panel.add(label(text("L_pm"), {14, 12})).anchor(1, 0.5f).atFraction(0.37f, 0.76f);
     panel.add(sprite("Spvp-Rankicon01.png")).atFraction(0.48f, 0.76f);
@@ -82,7 +83,8 @@ void ArenaLayer::initButtons() {
     buttons_ = &addMenu(*this);
     const Rect panel = middle_->bounds();
     const auto addSupply = [&](const Supply& supply, float x) {
-        const auto slot = shelf_.add(supply, *middle_, *buttons_, [this, type = supply.use] { player_->request(type); });
+        const auto slot =
+            shelf_.add(supply, *middle_, *buttons_, [this, type = supply.use] { player_->request(type); });
         slot.icon->setPosition(panel.size.at(x, 0.232f));
         slot.count->setPosition(slot.icon->x(), slot.icon->bounds().bottom() - 0.059f * panel.height());
         slot.button->setPosition(panel.left() + slot.icon->x(), panel.bottom() - slot.button->height());

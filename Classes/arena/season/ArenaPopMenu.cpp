@@ -13,7 +13,8 @@ Weak<ArenaPopMenu> published;
 
 void setCostLabel(MenuItem& button, int price, Colour tint) {
     button.add(label(std::to_string(price), 16, tint), 1).anchor(1, 0.5f).atFraction(0.6f, 0.5f);
-    button.add(fitted(boldLabel(text("P_jc"), {16, 12}, colour::black), 0.28f * button.width()), 1).atFraction(0.8f, 0.5f);
+    button.add(fitted(boldLabel(text("P_jc"), {16, 12}, colour::black), 0.28f * button.width()), 1)
+        .atFraction(0.8f, 0.5f);
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void ArenaPopMenu::theWayOfPay(PayState payState, DifficultyType tier) {
     using enum PayState;
     if (payState == Free) {
         MenuItem& free = addPayButton(ArenaRequest::EnterFree, 0.5f);
-        free.add(fitted(boldLabel(text("P_mrmf"), 16, colour::darkYellow), 0.52f * free.width()), 1).atFraction(0.37f, 0.5f);
+        free.add(fitted(boldLabel(text("P_mrmf"), 16, colour::darkYellow), 0.52f * free.width()), 1)
+            .atFraction(0.37f, 0.5f);
         return;
     }
     const auto price = [tier](int kind) { return hero().getArenaTickets(static_cast<int>(tier) + 1, kind); };
@@ -57,7 +59,8 @@ void ArenaPopMenu::theWayOfPay(PayState payState, DifficultyType tier) {
 }
 
 MenuItem& ArenaPopMenu::addPayButton(ArenaRequest entry, float x) {
-    const auto item = button("Spvp-bn02.png", [this, entry] { player_->requestInPopMenu(entry); }, "Spvp-bn02-off.png");
+    const auto item = button(
+        "Spvp-bn02.png", [this, entry] { player_->requestInPopMenu(entry); }, "Spvp-bn02-off.png");
     item->setPressed(tinted("Spvp-bn02-off.png"));
     payButtons_.emplace_back(item);
     return *menu_->add(item).atFraction(x, 0.2f);
@@ -69,7 +72,8 @@ void ArenaPopMenu::initCountdownMenu() {
     for (const Weak<MenuItem>& item : payButtons_) item->setEnabled(false);
 
     Sprite& lower = *add(sprite("Spvp-Fbg-D.png")).at(upper_->x(), upper_->y() - 0.1f * visible().height());
-    lower.add(boxed(boldLabel(text("P_rcdjs"), 16, colour::brown), {0.33f * lower.width(), 0})).atFraction(0.22f, 0.86f);
+    lower.add(boxed(boldLabel(text("P_rcdjs"), 16, colour::brown), {0.33f * lower.width(), 0}))
+        .atFraction(0.22f, 0.86f);
     countdownLabel_ = lower.add(boldLabel(std::to_string(countdown_), 86, colour::lightBlue)).atFraction(0.23f, 0.52f);
     Menu& menu = addMenu(lower);
     addHorn(kHeroicHorn, menu, 0.54f);
@@ -77,7 +81,8 @@ void ArenaPopMenu::initCountdownMenu() {
     shelf_.show(player_->state());
 
     const Point beneath{upper_->x(), upper_->bounds().bottom() - lower.height() / 2};
-    lower.run(act::sequence(act::moveTo(0.1f, beneath), act::call([this] { schedule(&ArenaPopMenu::beginCountDown, 1); })));
+    lower.run(
+        act::sequence(act::moveTo(0.1f, beneath), act::call([this] { schedule(&ArenaPopMenu::beginCountDown, 1); })));
 }
 
 void ArenaPopMenu::addHorn(const Supply& horn, Menu& menu, float x) {

@@ -17,7 +17,8 @@ Weak<ArenaRankLayer> published;
 
 std::string medalOf(int rank) {
     constexpr int kLastRanks[] = {1, 10, 25, 50};
-    return format("Spvp-Rankicon{:02}.png", 1 + std::ranges::count_if(kLastRanks, [rank](int last) { return rank > last; }));
+    return format("Spvp-Rankicon{:02}.png",
+                  1 + std::ranges::count_if(kLastRanks, [rank](int last) { return rank > last; }));
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void ArenaRankLayer::initTableFilter() {
     tabs_ = &addMenu(*this, 10, kListPriority);
     tabs_->setPosition(visible().at(0.55f, 0.8f));
     for (int page = 0; page < kPages; ++page) {
-        const auto tab = rankingTab(text("P_q") + std::to_string((page + 1) * kPageSize), [this, page] { initGroupBt(page); });
+        const auto tab =
+            rankingTab(text("P_q") + std::to_string((page + 1) * kPageSize), [this, page] { initGroupBt(page); });
         tabs_->add(tab, 0, page).at((page - (kPages - 1) / 2.0) * (tab->width() + 0.01f * visible().width()), 0);
     }
 }
@@ -72,7 +74,9 @@ Ptr<Sprite> ArenaRankLayer::initRankData(const RankInfo& entry) {
         .add(rowButton(entry.playerHeadPic, [this, id = entry.playerId] { showUserInfo(id); }))
         .atFraction(0.14f, 0.5f)
         .scale(0.57f);
-    row->add(fitted(boldLabel(entry.playerName, 14, rowGold), 0.4f * row->width())).anchor(0, 0.5f).atFraction(0.27f, 0.68f);
+    row->add(fitted(boldLabel(entry.playerName, 14, rowGold), 0.4f * row->width()))
+        .anchor(0, 0.5f)
+        .atFraction(0.27f, 0.68f);
     row->add(boldLabel("Lv " + entry.playerLevel, 14)).anchor(1, 0.5f).atFraction(0.78f, 0.68f);
     row->add(sprite(medalOf(entry.rank))).atFraction(0.33f, 0.31f);
     row->add(boldLabel(text("L_pm"), 14)).atFraction(0.9f, 0.75f);
@@ -83,7 +87,8 @@ Ptr<Sprite> ArenaRankLayer::initRankData(const RankInfo& entry) {
 }
 
 void ArenaRankLayer::showUserInfo(const std::string& userId) {
-    lookUpPlayer(*this, userId, [userId](const Json& record) { PvPScene::sharePvPScene()->AddUserInfoLayer(record, userId); });
+    lookUpPlayer(*this, userId,
+                 [userId](const Json& record) { PvPScene::sharePvPScene()->AddUserInfoLayer(record, userId); });
 }
 
 }  // namespace game

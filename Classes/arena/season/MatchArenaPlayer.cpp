@@ -49,7 +49,8 @@ void MatchArenaPlayer::startMatch() {
     switch (state_.fightState) {
         case FightState::Idle:
         case FightState::Rested:
-            scene().add(ArenaPopMenu::create(*this, state_.payState, getDifficultTypeOfLevel(state_.level)), PvPScene::kPopupZ);
+            scene().add(ArenaPopMenu::create(*this, state_.payState, getDifficultTypeOfLevel(state_.level)),
+                        PvPScene::kPopupZ);
             break;
         case FightState::Tired:
             startAfterRecovery_ = true;
@@ -70,7 +71,8 @@ void MatchArenaPlayer::request(ArenaRequest type) {
     ReplyRules rules = kOwnCodes;
     rules.retryWhenEmpty = false;
     rules.waitingView = !runsInBackground(type);
-    postArenaRequest(this, type, [this, type](const Reply& reply) { UpdateArenaInfoGetComplete(type, reply); }, rules);
+    postArenaRequest(
+        this, type, [this, type](const Reply& reply) { UpdateArenaInfoGetComplete(type, reply); }, rules);
 }
 
 void MatchArenaPlayer::requestInPopMenu(ArenaRequest type) {

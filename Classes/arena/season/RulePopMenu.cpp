@@ -59,7 +59,8 @@ Ptr<RulePopMenu> RulePopMenu::createPopMenu(RuleMenuTag kind, const std::vector<
 RulePopMenu::RulePopMenu() : Popup(170, Menu::kPriority) {
     panel_ = add(sprite("Srank-battleLOG.png")).at(visible().centre());
     addMenu(*panel_, 1)
-        .add(button(packaged("Login-BN01.png"), boldLabel(text("L_define"), 24, colour::ink), [this] { removeFromParent(); }))
+        .add(button(packaged("Login-BN01.png"), boldLabel(text("L_define"), 24, colour::ink),
+                    [this] { removeFromParent(); }))
         .at(panel_->width() / 2, -0.4f * unit().height);
 }
 
@@ -89,7 +90,8 @@ void RulePopMenu::initRewardScrollView(const std::vector<PeriodReward>& rows) {
 
     // Laid out downwards from 0, and lifted once the height is known.
     Node& sheet = *view_->container()->add(make<Node>());
-    float y = -sheet.add(boldLabel(text("P_bqjl"), 20, colour::black)).anchor(0.5f, 1).at(view_->width() / 2, 0)->height();
+    float y =
+        -sheet.add(boldLabel(text("P_bqjl"), 20, colour::black)).anchor(0.5f, 1).at(view_->width() / 2, 0)->height();
     float spare = 0;
     if (!rows.empty()) {
         y -= 0.08f * panel_->height();
@@ -100,7 +102,10 @@ void RulePopMenu::initRewardScrollView(const std::vector<PeriodReward>& rows) {
         y -= firstPrizeIcon_->height() + 0.05f * panel_->height();
     }
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        y -= sheet.add(paragraph(rewardLine(rows[i - 1].rank + 1, rows[i]), view_->width())).anchor(0, 1).at(0, y)->height();
+        y -= sheet.add(paragraph(rewardLine(rows[i - 1].rank + 1, rows[i]), view_->width()))
+                 .anchor(0, 1)
+                 .at(0, y)
+                 ->height();
     }
     view_->setContentSize({view_->width(), spare - y});
     sheet.setY(spare - y);

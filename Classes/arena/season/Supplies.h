@@ -18,12 +18,27 @@ struct Supply {
     ArenaRequest buyAndUse;
 };
 
-inline constexpr Supply kHeroicHorn{"Spvp-bufficon01.png", "P_yyhj", "P_gmyyhj", "heroicHornNum",
-    &tagPlayerInfoStruct::heroicHornNum, ArenaRequest::UseHeroicHorn, ArenaRequest::BuyHeroicHorn};
-inline constexpr Supply kKingHorn{"Spvp-bufficon02.png", "P_wzhj", "P_gmwzhj", "kingHornNum",
-    &tagPlayerInfoStruct::kingHornNum, ArenaRequest::UseKingHorn, ArenaRequest::BuyKingHorn};
-inline constexpr Supply kMedicine{"Spvp-bufficon03.png", "P_hlys", "P_gmhlys", "activityMedicinNum",
-    &tagPlayerInfoStruct::activityMedicinNum, ArenaRequest::UseMedicine, ArenaRequest::BuyMedicine};
+inline constexpr Supply kHeroicHorn{"Spvp-bufficon01.png",
+                                    "P_yyhj",
+                                    "P_gmyyhj",
+                                    "heroicHornNum",
+                                    &tagPlayerInfoStruct::heroicHornNum,
+                                    ArenaRequest::UseHeroicHorn,
+                                    ArenaRequest::BuyHeroicHorn};
+inline constexpr Supply kKingHorn{"Spvp-bufficon02.png",
+                                  "P_wzhj",
+                                  "P_gmwzhj",
+                                  "kingHornNum",
+                                  &tagPlayerInfoStruct::kingHornNum,
+                                  ArenaRequest::UseKingHorn,
+                                  ArenaRequest::BuyKingHorn};
+inline constexpr Supply kMedicine{"Spvp-bufficon03.png",
+                                  "P_hlys",
+                                  "P_gmhlys",
+                                  "activityMedicinNum",
+                                  &tagPlayerInfoStruct::activityMedicinNum,
+                                  ArenaRequest::UseMedicine,
+                                  ArenaRequest::BuyMedicine};
 
 /// The icons, counts and use buttons of one screen.
 class SupplyShelf {
