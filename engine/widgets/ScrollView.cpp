@@ -123,9 +123,10 @@ Point ScrollView::alongAxes(Point movement) const {
 }
 
 bool ScrollView::leavesDeadZone(Point travel) const {
-    // A finger that goes mostly across the view is lifting something out of it.
+    // A finger that goes mostly across the view is lifting something out of it. Out of a row, even a slant lifts.
     const Point along = alongAxes(travel);
-    return along.length() > std::max(kDeadZone, (travel - along).length());
+    const float weightAcross = direction_ == Direction::Horizontal ? 2 : 1;
+    return along.length() > std::max(kDeadZone, weightAcross * (travel - along).length());
 }
 
 void ScrollView::measureSpeed(float elapsed) {

@@ -72,9 +72,8 @@ void ShowFightingUI::initUI(int sceneProfile) {
     if (!battle_.worldBoss)
         Particle::share().CostParticle(board_.size().at(0.06f, 0.285f), Particle::kPlayerSparkleTag);
 
-    // The guide points at fractions of the board. Raised a little, its hand reaches the end-turn button, and ends its
-    // drag high enough to play a card.
-    guide_ = add(make<BattleGuide>([this] { controller_.initBtnOPen(); }), 10).at(board_.bounds().at(0, 0.07f));
+    // The guide points at fractions of the board. Moved a little, its drag starts on the first card, not between two.
+    guide_ = add(make<BattleGuide>([this] { controller_.initBtnOPen(); }), 10).at(board_.bounds().at(-0.025f, 0.02f));
     guide_->start(controller_.isScripted());
 }
 

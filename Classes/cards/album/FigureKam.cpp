@@ -30,7 +30,10 @@ Point placeOnPage(int entry) {
     const Size area = visible().size;
     const Point centre = visible().centre();
     const int row = entry % kPerPage < kColumns ? 2 : 1;
-    return {std::trunc(centre.x - 0.33f * area.width) + entry % kColumns * (cell.width + 0.04f * area.width),
+    const float pitch = cell.width + 0.04f * area.width;
+    // On a narrow frame the last column would reach under the frame bar.
+    const float leftmost = visible().right() - pictureSize("R-BNBG.png").width - (kColumns - 0.5f) * pitch;
+    return {std::trunc(std::min(centre.x - 0.33f * area.width, leftmost)) + entry % kColumns * pitch,
             row * (cell.height + 0.08f * area.height) - (centre.y - 0.45f * area.height)};
 }
 

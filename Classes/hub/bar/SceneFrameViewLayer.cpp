@@ -18,6 +18,7 @@ namespace {
 constexpr float kRowPitch = 1.1f;  // In row heights.
 constexpr float kTickerSeconds = 2;
 constexpr float kSlideSeconds = 0.1f;
+constexpr float kSecondsForNextStep = 6;
 constexpr float kSlideFrom = -500;
 
 /// Oldest first. A shop opened over another screen brings a second bar.
@@ -156,6 +157,8 @@ void SceneFrameViewLayer::tableCellTouched(int index) {
     const FrameTag tag = rows_[index].tag;
     if (wayBackOpen_ && tag == FrameTag::Back) refreshTouch(false, 0);
     if (restricted_ && index + 1 != allowedRow_) return;
+    // Some refusals are silent. They show only in that no next step comes.
+    if (restricted_) scheduleOnce(&SceneFrameViewLayer::openWayBack, kSecondsForNextStep);
     playButtonSound();
     if (!owner_) return;
     if (tag == FrameTag::Back) {
@@ -175,6 +178,7 @@ void SceneFrameViewLayer::refreshTouch(bool restricted, int allowedRow) {
     restricted_ = restricted;
     allowedRow_ = allowedRow;
     wayBackOpen_ = false;
+    unschedule(&SceneFrameViewLayer::openWayBack);
     if (column_) column_->setDragLocked(restricted);
     if (chatButton_) chatButton_->setEnabled(!restricted);
 }

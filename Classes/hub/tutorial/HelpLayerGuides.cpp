@@ -54,8 +54,10 @@ void HelpLayer::helpGroom2() {
 // The shop and the map
 
 void HelpLayer::helpShop() {
+    // The price button is flat, so here it is the fingertip that takes the point, not the palm.
+    const Point fingertip(0, isFrameLong() ? 45 : 37);
     remove();
-    helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f), false);
+    helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f) - fingertip, false);
 }
 
 void HelpLayer::HlePMapLayer() {

@@ -7,6 +7,7 @@
 #include "Classes/foundation/ui/MessageBox.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 #include "Classes/hub/tutorial/StepNeeds.h"
+#include "Classes/hub/tutorial/TutorialDue.h"
 
 namespace game {
 namespace {
@@ -65,8 +66,6 @@ void showMaterial(HelpLayer& overlay) {
     overlay.helpAll(HelpLayer::kTipPicture, visible().centre(), textOf(Step::InspectMaterial));
     overlay.helpAnimation(centreTimes(0.45f, 1.4f), false);
 }
-
-bool isDue(std::string_view flag, int level) { return hero().level == level && !done(flag); }
 
 /// Where the hand goes in the card or the equipment menu, if a lesson is due there.
 std::optional<Point> menuPoint(Step menu) {
@@ -196,7 +195,7 @@ void NewHelpLayer::showStep(TutorialStep step) {
     if (script->guide) script->guide(*overlay_);
 }
 
-/// Every screen refuses with a message box, whether the reason is its own or the server's.
+/// As a rule a screen refuses with a message box, whether the reason is its own or the server's.
 void NewHelpLayer::watchForRefusal() {
     if (bar_ && MessageBox::shown()) bar_->openWayBack();
 }

@@ -7,6 +7,7 @@
 namespace game {
 namespace {
 
+constexpr int kLastDeckLessonLevel = 5;
 constexpr int kGuidedMaterials = 2;
 constexpr int kMaxEquipmentLevel = 10;
 
@@ -50,7 +51,7 @@ bool canBeFollowed(TutorialStep step) {
     using enum TutorialStep;
     switch (step) {
         // The menu's lock lasts into the deck editor, which has no step of its own before a card is added.
-        case CardMenu: return player.level > 5 || canAddToDeck(player);
+        case CardMenu: return player.level > kLastDeckLessonLevel || canAddToDeck(player);
         case WearEquipment: return canWear(player);
         case PlaceEquipment:
         case UpgradeEquipment: return canUpgradeEquipment(player);

@@ -46,10 +46,10 @@ TEST_F(Scrolling, HasADeadZoneIgnoresOffAxisMovesAndNeverSwallows) {
     events();
     finger().moved({195, 20});
     finger().moved({185, 80});
-    finger().moved({100, 80});
+    finger().moved({60, 80});
     view->setOffset(view->offset());
     EXPECT_THAT(events(), ElementsAre("screen moved", "screen moved", "scroll", "screen moved", "scroll"));
-    EXPECT_THAT(view->offset(), IsAt(-85, 0));
+    EXPECT_THAT(view->offset(), IsAt(-125, 0));
 }
 
 TEST_F(Scrolling, CoastsAfterAFlickButNotAfterARestAndSpringsBack) {

@@ -1,0 +1,185 @@
+#include "tests/hub/TutorialTest.h"
+
+#include "Classes/hub/tutorial/HelpOpen.h"
+
+namespace game {
+namespace {
+
+using namespace tutorial;
+
+constexpr double kTick = 0.04;
+
+struct Reader : Node, HelpLayerDeletage {
+    void removeHelpLayer() override { ++told; }
+    int told = 0;
+};
+
+class Overlay : public TutorialTest {
+protected:
+    void SetUp() override {
+        startAtHome();
+        overlay = home().add(HelpLayer::create(), 50);
+    }
+    std::string typed() { return player.the<Label>().in(player.picture("NF-Gtextbg.png")).text(); }
+
+    Ptr<HelpLayer> overlay;
+    Ptr<Reader> reader = make<Reader>();
+};
+
+TEST_F(Overlay, TypesWholeCharactersAndThenTellsItsOwnerOnce) {
+    const std::string words = "aЖ卡😀";
+    overlay->addHelp("An earlier and much longer text", HelpStyle::TellOwner, reader.get());
+    player.wait(0.5);
+    overlay->addHelp(words, HelpStyle::TellOwner, reader.get());
+    EXPECT_EQ(overlay->getContentByLength(3), "aЖ卡");
+    player.wait(2.1 * kTick);
+    EXPECT_EQ(typed(), "aЖ");
+    player.wait(11 * kTick);
+    EXPECT_EQ(typed(), words);
+    EXPECT_EQ(reader->told, 0);
+    player.wait(2);
+    EXPECT_EQ(reader->told, 1);
+    EXPECT_EQ(player.count(player.picture("NF-Gtextbg.png")), 1);
+}
+
+TEST_F(Overlay, ClearingCancelsTheEndAction) {
+    overlay->addHelp("Hello", HelpStyle::BattleOpening, reader.get());
+    player.wait(0.1);
+    overlay->remove();
+    player.wait(2);
+    EXPECT_EQ(reader->told, 0);
+    EXPECT_TRUE(overlay->children().empty());
+
+    overlay->addHelp("", HelpStyle::PointAtShop, reader.get());
+    player.wait(2);
+    EXPECT_TRUE(overlay->children().empty());
+}
+
+TEST_F(Overlay, TakesNoTouches) {
+    overlay->HlepGameLayer(BattleHint::PlayCard);
+    tapRow("map-02");
+    EXPECT_TRUE(shows("MapMenuLayer"));
+}
+
+TEST_F(TutorialTest, LevelsPassedAreMarkedOnAnyDevice) {
+    startAtHome();
+    const std::vector<std::string_view> flags{kFirstBattle, kSecondBattle, kDeckAtLevel3,    kEquipmentUpgrade,
+                                              kCardDraw,    kCardUpgrade,  kEquipmentMaking, kDeckAtLevel10};
+    const struct {
+        int level, lastLevelUp, marked;
+    } cases[] = {{1, 1, 0}, {2, 1, 1}, {3, 1, 2},  {4, 1, 3},   {5, 1, 4},  {6, 1, 5},  {7, 1, 6},
+                 {8, 1, 7}, {9, 1, 7}, {10, 9, 7}, {10, 10, 0}, {11, 1, 0}, {12, 12, 8}};
+    for (const auto& [level, lastLevelUp, marked] : cases) {
+        for (const auto flag : flags) mark(flag, false);
+        settings().setInt(kLastLevelUp, lastLevelUp);
+        hero().level = level;
+        HelpOpen::setHelpOff();
+        for (int i = 0; i < std::ssize(flags); ++i) EXPECT_EQ(done(flags[i]), i < marked) << level << flags[i];
+    }
+
+    for (const int guide : {0, 1}) {
+        hero().guide = guide;
+        HelpOpen::setHelpOff();
+        EXPECT_EQ(done(kTower), guide == 1);
+        EXPECT_EQ(done(kTraining), guide == 1);
+    }
+}
+
+TEST_F(TutorialTest, TheStepFollowsLevelStageAndFlags) {
+    startAtHome();
+    const struct {
+        int level, stage;
+        std::string_view pending, text;
+        bool free = false;
+    } cases[] = {
+        {1, 1, kFirstMapHint, "addHelpNum1"},
+        {1, 2, kDeckAtLevel1, "addHelpNum2"},
+        {2, 2, kSecondMapHint, "addHelpNum3"},
+        {2, 3, kAwardsOpened, "addHelpNum50"},
+        {2, 3, kAwardsLeft, "addHelpNum51"},
+        {3, 4, kDeckAtLevel3, "addHelpNum6"},
+        {4, 5, kEquipmentUpgrade, "addHelpNum5"},
+        {5, 6, kCardDraw, "addHelpNum23"},
+        {6, 7, kCardUpgrade, "addHelpNum17"},
+        {7, 8, kEquipmentMaking, "addHelpNum13"},
+        {5, 6, kDeckAtLevel5, ""},
+        {10, 12, kDeckAtLevel10, ""},
+        {8, 9, kEquipmentMaking, "", true},
+        {10, 12, kCardDraw, "", true},
+    };
+    for (const auto& [level, stage, pending, text, free] : cases) {
+        SCOPED_TRACE(pending);
+        hero().level = level;
+        hero().taskNum = stage;
+        mark(pending, false);
+        NewHelpLayer& layer = *home().add(NewHelpLayer::create());
+        layer.setBtnFrom(&bar(), nullptr);
+        EXPECT_EQ(layer.Help(), free);
+        EXPECT_EQ(player.seesPicture("NF-Gtextbg.png"), !text.empty());
+        if (!text.empty()) player.untilText(text, 10);
+        layer.removeFromParent();
+        mark(pending);
+    }
+}
+
+TEST_F(TutorialTest, OnlyTheTaughtRowReacts) {
+    reach(6);
+    player.tap(row("buycards-16"));
+    player.tap(row("equip-01"));
+    player.tapPicture("gem_BN.png");
+    EXPECT_TRUE(shows("MapLayer"));
+    followHand();
+    goBack();
+    EXPECT_TRUE(shows("CardMenuLayer"));
+}
+
+struct Shortage {
+    const char* name;
+    int level;
+    void (*takeAway)(realm::Player&);
+    /// How often the hand can be followed before the shortage matters.
+    int steps;
+};
+
+void dropSpareCards(realm::Player& me) {
+    const auto deck = me.deck();
+    me.cards.remove_if([&](const realm::Card& card) { return std::ranges::find(deck, &card) == deck.end(); });
+}
+void dropGold(realm::Player& me) { me.setBalance(realm::Currency::Gold, 0); }
+
+class NeverLockedIn : public TutorialTest, public testing::WithParamInterface<Shortage> {};
+
+TEST_P(NeverLockedIn, BackLeadsToTheMap) {
+    reach(GetParam().level, GetParam().takeAway);
+    for (int i = 0; i < GetParam().steps; ++i) followHand();
+    if (player.sees(player.text("L_define"))) player.tapText("L_define");
+    goBack();
+    EXPECT_TRUE(shows("MapLayer")) << player.screen();
+    goBack();
+    EXPECT_FALSE(shows("MapLayer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Without, NeverLockedIn,
+                         testing::Values(Shortage{"CardsForTheDeck", 3, dropSpareCards, 2},
+                                         Shortage{"Equipment", 4, [](realm::Player& me) { me.equipment.clear(); }, 2},
+                                         Shortage{"GoldForEquipment", 4, dropGold, 4},
+                                         Shortage{"GoldForADraw", 5, dropGold, 2},
+                                         Shortage{"CardsToFeed", 6, dropSpareCards, 2},
+                                         Shortage{"Drawing", 7, [](realm::Player& me) { me.drawings.clear(); }, 2}),
+                         [](const auto& shortage) { return shortage.param.name; });
+
+TEST_F(TutorialTest, AnUpgradeThatIsSilentlyRefusedOpensTheWayBack) {
+    reach(6);
+    for (int i = 0; i < 6; ++i) followHand();
+    goBack();
+    ASSERT_TRUE(shows("CardUpdate"));
+
+    realm.answerNext("cardUpgrade_.php", R"({"result":"99"})");
+    followHand();
+    player.wait(7);
+    goBack();
+    EXPECT_TRUE(shows("MapLayer")) << player.screen();
+}
+
+}  // namespace
+}  // namespace game
