@@ -6,6 +6,21 @@ namespace {
 
 class TutorialGallery : public TutorialTest {
 protected:
+    /// From the stage list, through the story.
+    void enterBattle() {
+        followHand();
+        player.until([this] {
+            player.tap(visible().centre());
+            return shows("GameScene");
+        });
+    }
+
+    void followTip(const char* key) {
+        player.untilText(key);
+        player.wait(8);  // The opponent's turn may still be playing.
+        followHand(format("tutorial-battle-{}", key));
+    }
+
     void expectFreeOnTheMap() {
         player.wait(0.5);
         EXPECT_TRUE(shows("MapLayer")) << player.screen();
@@ -15,20 +30,24 @@ protected:
     }
 };
 
-TEST_F(TutorialGallery, Level1Battle) {
+TEST_F(TutorialGallery, FirstBattle) {
     reach(1, [](realm::Player& me) { me.nextStage[0] = 1; });
     followHand();
-    followHand();
-    player.until([&] {
-        player.tap(visible().centre());
-        return shows("GameScene");
-    });
-    player.untilText("HelpAttak");
-    followHand("tutorial-0-play");
-    player.untilText("HelpSuoM");
-    player.wait(5);
-    followHand("tutorial-0-end-turn");
-    player.untilGone(player.text("HelpSuoM"), 5);
+    enterBattle();
+    for (const char* tip : {"HelpAttak", "HelpSuoM", "HelpHelpOver", "HelpGoAttak"}) followTip(tip);
+    EXPECT_TRUE(tutorial::done(tutorial::kFirstBattle));
+}
+
+TEST_F(TutorialGallery, SecondBattle) {
+    reach(1);
+    for (const auto flag : {tutorial::kFirstStageHint, tutorial::kFirstBattle, tutorial::kDeckAtLevel1}) {
+        tutorial::mark(flag);
+    }
+    hero().chapter = 1;
+    enterFrom(backScene::kStageBattle);
+    enterBattle();
+    for (const char* tip : {"HlePmyHero", "HelpGoAttak"}) followTip(tip);
+    player.until([] { return tutorial::done(tutorial::kSecondBattle); });
 }
 
 TEST_F(TutorialGallery, Level1Deck) {
@@ -54,6 +73,15 @@ TEST_F(TutorialGallery, Level2Awards) {
     EXPECT_TRUE(shows("NewAwardLayer"));
 }
 
+TEST_F(TutorialGallery, Level3Deck) {
+    reach(3);
+    followHand("tutorial-3-cards");
+    followHand();
+    player.drag(visible().at(0.1f, 0.2f), visible().at(0.4f, 0.6f));
+    followHand();
+    expectFreeOnTheMap();
+}
+
 TEST_F(TutorialGallery, Level4Equipment) {
     reach(4);
     for (const char* step : {"gear", "menu", "wear", "save", "place", "upgrade", "back"}) {
@@ -71,6 +99,16 @@ TEST_F(TutorialGallery, Level5Draw) {
     followHand("tutorial-5-draw");
     if (player.sees(player.text("L_define"))) player.tapText("L_define");
     EXPECT_EQ(hero().bag.size() + hero().experienceCards.size(), cards + 1) << player.screen();
+    player.untilText("L_back");
+    player.wait(2);
+    player.tapText("L_back");
+    followHand("tutorial-5-back");
+
+    acknowledge("Msg_kcjs");
+    player.drag(visible().at(0.1f, 0.2f), visible().at(0.4f, 0.6f));
+    followHand();
+    EXPECT_TRUE(tutorial::done(tutorial::kDeckAtLevel5));
+    expectFreeOnTheMap();
 }
 
 TEST_F(TutorialGallery, Level6Upgrade) {
