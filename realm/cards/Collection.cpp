@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "realm/Api.h"
+#include "realm/core/Repeats.h"
 
 namespace realm {
 namespace {
@@ -96,25 +97,12 @@ Reply orderDeck(Request& request) {
     return ok();
 }
 
-/// A client whose reply got lost sends the same request again. Its cards are gone by then, so it gets the first answer.
-Rules::Handler answeringRepeats(std::string name, Rules::Handler handler) {
-    return [name = std::move(name), handler = std::move(handler)](Request& request) -> Reply {
-        Player& player = request.player();
-        const std::string cards = request.text("cardId") + ":" + request.text("cardIds");
-        if (player.note(name + ".cards") != cards) {
-            player.note(name + ".reply") = handler(request).json().dump();
-            player.note(name + ".cards") = cards;
-        }
-        return engine::Json::parse(player.note(name + ".reply")).value();
-    };
-}
-
 }  // namespace
 
 void installCollection(Rules& rules) {
     constexpr int kSaleRefused = 5;
-    rules.endpoint("cardUpgrade_.php", answeringRepeats("cards.upgrade", upgradeCard));
-    rules.endpoint("saleCardInfo.php", answeringRepeats("cards.sale", sellCards)).refused = kSaleRefused;
+    rules.endpoint("cardUpgrade_.php", answeringRepeats("cards.upgrade", {"cardId", "cardIds"}, upgradeCard));
+    rules.endpoint("saleCardInfo.php", answeringRepeats("cards.sale", {"cardId", "cardIds"}, sellCards)).refused = kSaleRefused;
     rules.endpoint("updatecardsOrder.php", orderDeck);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 /// The client keeps balances in 32 bits.
 constexpr std::int64_t kMaxBalance = 2'000'000'000;
+constexpr const char* kLoanEnd = "loan.end";
 
 std::string counterName(Event event) { return engine::format("event.{}", static_cast<int>(event)); }
 
@@ -27,6 +28,14 @@ Player::Player(World& world, PlayerRecord record) : PlayerRecord(std::move(recor
         countersDay = world.today();
         dailyCounters.clear();
     }
+    if (counters.contains(kLoanEnd) && loanEnd() <= world.now()) endLoan();
+}
+
+std::int64_t& Player::loanEnd() { return counter(kLoanEnd); }
+
+void Player::endLoan() {
+    counters.erase(kLoanEnd);
+    for (Card& each : cards) each.replaced = false;
 }
 
 void Player::regenerateStamina() {

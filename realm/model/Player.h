@@ -20,7 +20,7 @@ public:
     static constexpr int kStaminaCap = 150;
     static constexpr Seconds kStaminaInterval = 5 * kMinute;
 
-    /// Catches up with the clock: stamina regenerates, and a new day clears the daily counters.
+    /// Catches up with the clock: stamina regenerates, a loan runs out, and a new day clears the daily counters.
     Player(World& world, PlayerRecord record);
     Player(const Player&) = delete;
 
@@ -67,6 +67,9 @@ public:
     Strength strengthOf(const Card& card) const;
     /// The sum over the deck.
     Strength deckStrength() const;
+    /// When the card that is `replaced` by a borrowed one gets its place back.
+    Seconds& loanEnd();
+    void endLoan();
 
     // Equipment and drawings.
     Equipment& piece(Id pieceId, int codeWhenMissing = result::kRefused);

@@ -1,10 +1,9 @@
 #include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/social/Friends.h"
 
 namespace realm {
 
-void installSocial([[maybe_unused]] Rules& rules) {
-    // TODO: the social endpoints.
-}
+void installSocial(Rules& rules) { installFriends(rules); }
 
 }  // namespace realm
