@@ -102,7 +102,8 @@ Reply orderDeck(Request& request) {
 void installCollection(Rules& rules) {
     constexpr int kSaleRefused = 5;
     rules.endpoint("cardUpgrade_.php", answeringRepeats("cards.upgrade", {"cardId", "cardIds"}, upgradeCard));
-    rules.endpoint("saleCardInfo.php", answeringRepeats("cards.sale", {"cardId", "cardIds"}, sellCards)).refused = kSaleRefused;
+    rules.endpoint("saleCardInfo.php", answeringRepeats("cards.sale", {"cardId", "cardIds"}, sellCards)).refused =
+        kSaleRefused;
     rules.endpoint("updatecardsOrder.php", orderDeck);
 }
 

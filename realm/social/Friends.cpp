@@ -176,7 +176,8 @@ std::vector<Friendship> Friendship::allOf(const Player& player) {
 }
 
 std::optional<Friendship> Friendship::find(const Player& player, Id other) {
-    const auto row = player.world.db.row("SELECT * FROM friendships WHERE player = ? AND other = ?", {player.id, other});
+    const auto row =
+        player.world.db.row("SELECT * FROM friendships WHERE player = ? AND other = ?", {player.id, other});
     return row ? std::optional(fromRow(*row)) : std::nullopt;
 }
 
