@@ -1,0 +1,101 @@
+#include "tests/arena/PvpTest.h"
+
+namespace game {
+namespace {
+
+class ArenaResults : public PvpTest {
+protected:
+    void SetUp() override {
+        beInRun(0);
+        startAtArena();
+    }
+
+    void loseWith(std::string reply) {
+        answerFight(std::move(reply));
+        fightOn(Odds::Lose);
+    }
+};
+
+TEST_F(ArenaResults, ChestsFollowTheWins) {
+    const struct { int wins, shown, toOpen; } cases[] = {{2, 4, 1}, {3, 5, 2}, {5, 6, 3}, {7, 0, 0}};
+    for (const auto& [wins, shown, toOpen] : cases) {
+        loseWith(Json::object({{"result", 4}, {"winTimes", wins}}).dump());
+        EXPECT_EQ(chests().count(), shown);
+        for (int opened = 0; opened < toOpen; ++opened) {
+            EXPECT_FALSE(player.text("L_define").enabled());
+            openChest();
+        }
+        leaveResult();
+        ASSERT_TRUE(player.sees<ArenaLayer>()) << wins;
+    }
+}
+
+TEST_F(ArenaResults, AwardsAreHeldBeforeTheyAreRevealed) {
+    const int gold = hero().gold;
+    player.host.recordingStatus = 7;
+    loseWith(R"({"result":4,"winTimes":5,"mustGetGold":100,"awardArray":[{"awardType":1,"awardNum":23},
+        {"awardType":6,"awardId":901,"list_id":"44"},{"awardType":5,"awardId":2,"awardNum":3,"addSelfId":"77"}]})");
+    EXPECT_NE(player.host.recordingStatus, 7);
+    EXPECT_EQ(hero().gold, gold + 23);
+    EXPECT_TRUE(hero().findCard("901") && hero().hasCollected("44"));
+    EXPECT_EQ(hero().findTrainingItem(2)->count, 3);
+
+    openChest();
+    EXPECT_TRUE(player.seesLabel("123"));
+    player.tap(chests());
+    EXPECT_TRUE(player.sees(player.card("44").in(player.ofClass("CardInfo"))));
+    player.tap({20, 320});
+    openChest();
+    EXPECT_TRUE(player.seesPicture("upGD-iconBG.png"));
+}
+
+TEST_F(ArenaResults, ARunWithoutWinsOffersCardsAndTheShop) {
+    loseWith(R"({"result":5,"winTimes":0,"more":[{"list_id":"44"}]})");
+    player.tap(player.card("44"));
+    EXPECT_TRUE(shows("CardInfo"));
+    player.tap({20, 320});
+    player.tapText("L_ck");
+    EXPECT_TRUE(shows("ShopLayer"));
+    goBack();
+    EXPECT_TRUE(isAtHome());
+}
+
+TEST_F(ArenaResults, TheSeasonsEndLeadsHome) {
+    loseWith(R"({"result":5,"winTimes":0,"isArenaEnd":1})");
+    const int requests = realm.requestCount("arenaInfo.php");
+    leaveResult();
+    EXPECT_TRUE(isAtHome());
+    EXPECT_EQ(realm.requestCount("arenaInfo.php"), requests);
+
+    openArena();
+    fightOn(Odds::Win);
+    realm.answerNext("arenaInfo.php", R"({"result":119})");
+    leaveResult();
+    EXPECT_TRUE(isAtHome());
+}
+
+TEST_F(ArenaResults, NoAnswerLeavesThePlayerWithoutAWayOut) {
+    const auto fightAndHear = [this](int code, const char* key) {
+        answerFight(Json::object({{"result", code}}).dump());
+        tapRow("PVP-23");
+        skipBattle();
+        player.untilText(key);
+        player.tapText("L_define");
+    };
+    fightAndHear(-1, "F_wlbgl_cs");
+    player.until<ArenaGameOver>();
+    leaveResult();
+    goBack();
+
+    beInRun(0);
+    openArena();
+    fightAndHear(42, "s_Tips3");
+    EXPECT_TRUE(isAtHome());
+
+    openArena();
+    fightAndHear(-2, "Msg_M_wg");
+    EXPECT_TRUE(shows("LoginScene"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "Classes/arena/ladder/LadderRows.h"
+#include "Classes/arena/ladder/PvP_RankLayer.h"
+#include "tests/arena/PvpTest.h"
+
+namespace game {
+namespace {
+
+using realm::Currency;
+
+class Ladder : public PvpTest {
+protected:
+    void challenge() { player.tap(player.picture("pvp-Fbn.png").nth(0)); }
+    bool offers(const char* before, int price, const char* after) {
+        return player.seesLabel(text(before) + std::to_string(price) + text(after));
+    }
+    void coolDown(int seconds) {
+        arrange([seconds](realm::Player& me) { me.counter("ladder.readyAt") = me.world.now() + seconds; });
+    }
+};
+
+TEST(LadderRows, BandsAndWinRates) {
+    const std::pair<int, int> bands[] = {{0, kNoBand}, {1, 0}, {20, 0}, {21, 1}, {500, 4}, {1000, 5}, {1001, kNoBand}};
+    for (const auto& [rank, band] : bands) EXPECT_EQ(bandOfRank(rank), band) << rank;
+    EXPECT_EQ(winRate(Json::object({{"win", "2"}, {"total", "3"}})), "67%");
+    EXPECT_EQ(winRate(Json::object({{"win", "2"}, {"total", "0"}})), "0%");
+}
+
+TEST_F(Ladder, AWinSwapsRanksAndShowsInTheLogAndTheTopLists) {
+    startAtLadder();
+    EXPECT_FALSE(player.text("P_zccd").enabled());
+    rig(Odds::Win);
+    challenge();
+    EXPECT_EQ(realm.lastBody("downfightcard.php"), "DeviceID=test&herorank=37&fightrank=29&fightid=29&revenge=0");
+    skipBattle();
+    player.untilPicture("MBN-back-14.png");
+    goBack();
+    player.until<PvP_RankLayer>();
+    EXPECT_EQ(hero().rank, 29);
+    EXPECT_EQ(hero().screenStack, (Stack{SceneType::Home, SceneType::Ladder}));
+    EXPECT_TRUE(player.seesLabel("14"));
+
+    player.tapText("P_zdjl");
+    EXPECT_TRUE(player.ofClass("FightingRecordLayer").text().starts_with("You| vs. |Cadoc|")) << player.screen();
+    EXPECT_TRUE(player.seesText("Msg_win"));
+    player.tap({500, 300});
+    EXPECT_FALSE(shows("FightingRecordLayer"));
+
+    player.tapText("P_zccd");
+    EXPECT_TRUE(offers("P_buyTips2", 10, "P_buyTips3")) << player.screen();
+    player.tapText("L_define");
+    EXPECT_TRUE(player.seesLabel("00:00"));
+    EXPECT_FALSE(player.text("P_zccd").enabled());
+
+    tapRow("PVP-19");
+    EXPECT_FALSE(player.picture("pvp-bn01*.png").nth(1).enabled());
+    player.scrollTo(player.label(hero().nickname), player.ofClass("TableView").in(player.the<PvP_RankLayer>()));
+    player.tap(player.picture("pvp-bn01.png").nth(0));
+    EXPECT_TRUE(player.seesLabel("Aldric"));
+    EXPECT_EQ(player.count(player.picture("Srank-0*.png")), 3);
+    goBack();
+    EXPECT_EQ(bar().screen(), SceneType::Ladder);
+    goBack();
+    EXPECT_TRUE(isAtHome());
+    expectProfileOfFreshLogin();
+}
+
+TEST_F(Ladder, TheCooldownCountsDownAndIsPricedByTheMinute) {
+    startAtHome();
+    coolDown(125);
+    openLadder();
+    player.tapText("P_zccd");
+    EXPECT_TRUE(offers("P_buyTips2", 6, "P_buyTips3"));
+    player.tapText("L_qx");
+    player.skip(70);
+    player.tapText("P_zccd");
+    EXPECT_TRUE(offers("P_buyTips2", 2, "P_buyTips3"));
+    player.tapText("L_qx");
+    player.skip(60);
+    EXPECT_TRUE(player.seesLabel("00:00"));
+    EXPECT_FALSE(player.text("P_zccd").enabled());
+}
+
+TEST_F(Ladder, BuyingOffTheCooldownGoesOnWithTheChallenge) {
+    setBalance(Currency::Gems, 2);
+    setToday("ladder.bought", 4);  // A challenge would cost 10, which is not what is on offer.
+    startAtHome();
+    coolDown(50);
+    openLadder();
+    challenge();
+    player.tapText("L_define");
+    EXPECT_EQ(realm.lastBody("buyPVP.php"), "DeviceID=test&op=2&gems=2");
+    player.until(player.ofClass("GameScene"));
+    EXPECT_EQ(hero().gems, 0);
+    EXPECT_EQ(realm.requestCount("downfightcard.php"), 1);
+}
+
+TEST_F(Ladder, ChallengesGrowDearerUntilTheGemsRunOut) {
+    setBalance(Currency::Gems, 41);
+    setToday("ladder.used", 15);
+    startAtLadder();
+    challenge();
+    for (const int price : {2, 4, 6, 8, 10, 10}) {
+        EXPECT_TRUE(offers("P_buyTips", price, "P_buyTips1")) << price;
+        player.tapText("L_define");
+        EXPECT_EQ(realm.lastBody("buyPVP.php"), "DeviceID=test&op=1&gems=2");
+        player.tapText("P_zjcs");
+    }
+    EXPECT_EQ(hero().gems, 1);
+    player.tapText("L_define");
+    EXPECT_TRUE(player.seesText("P_buyTips4"));
+    player.tapText("L_qx");
+
+    // Having declined the shop once, the next offer is an offer again.
+    player.tapText("P_zjcs");
+    player.tapText("L_define");
+    acknowledge("P_buyTips4");
+    EXPECT_TRUE(shows("ShopLayer"));
+    goBack();
+    EXPECT_TRUE(player.sees<PvP_RankLayer>());
+}
+
+TEST_F(Ladder, RefusalsAreExplainedAndStartNoBattle) {
+    startAtLadder();
+    const struct { const char *code, *key; int refreshes; } cases[] = {
+        {"3", "s_Tips3", 0}, {"7", "P_fhTips", 0}, {"9", "P_fhTips2", 0}, {"5", "P_fhTips1", 1}};
+    for (const auto& [code, key, refreshes] : cases) {
+        const int before = realm.requestCount("pvpinfo.php");
+        realm.answerNext("downfightcard.php", Json::object({{"result", code}}).dump());
+        challenge();
+        player.wait(2);
+        acknowledge(key);
+        EXPECT_EQ(realm.requestCount("pvpinfo.php"), before + refreshes);
+    }
+    realm.answerNext("totalRank.php", R"({"result":"3"})");
+    tapRow("PVP-19");
+    acknowledge("P_hqyxsb");
+    challenge();
+    player.until(player.ofClass("GameScene"));
+}
+
+TEST_F(Ladder, ARivalWithoutCardsIsBeatenAtOnce) {
+    realm.withPlayer(29, [](realm::Player& rival) {
+        for (realm::Card& card : rival.cards) card.deckSlot = 0;
+    });
+    startAtLadder();
+    challenge();
+    EXPECT_TRUE(player.seesPicture("winpvp.png"));
+    player.tap({20, 600});
+    EXPECT_FALSE(shows("AlertBox"));
+    EXPECT_EQ(hero().rank, 29);
+    expectProfileOfFreshLogin();
+}
+
+TEST_F(Ladder, DraggingFromAButtonOnlyScrolls) {
+    startAtLadder();
+    const Point button = player.picture("pvp-Fbn.png").nth(2).centre();
+    player.drag(button, button + Point(0, 150));
+    EXPECT_EQ(realm.requestCount("downfightcard.php"), 0);
+}
+
+TEST_F(Ladder, IsKeptBeneathAPlayersCardButFetchedAgainAfterTheCards) {
+    startAtLadder();
+    const Point challengeButton = player.picture("pvp-Fbn.png").nth(1).centre();
+    player.tap(player.picture("headpic*.png").nth(0));
+    EXPECT_EQ(realm.lastBody("getUserInfo.php"), "userid=29&DeviceID=test");
+    EXPECT_EQ(bar().screen(), SceneType::PlayerInfo);
+    player.tap(challengeButton);
+    EXPECT_EQ(realm.requestCount("downfightcard.php"), 0);
+    while (bar().screen() != SceneType::Ladder) goBack();
+    EXPECT_FALSE(shows("UserInfo_Layer"));
+    EXPECT_EQ(realm.requestCount("pvpinfo.php"), 1);
+
+    tapRow("cards-03");
+    EXPECT_FALSE(player.sees<PvP_RankLayer>());
+    goBack();
+    EXPECT_TRUE(player.sees<PvP_RankLayer>());
+    EXPECT_EQ(realm.requestCount("pvpinfo.php"), 2);
+}
+
+}  // namespace
+}  // namespace game
