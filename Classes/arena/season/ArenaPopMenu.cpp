@@ -13,7 +13,7 @@ Weak<ArenaPopMenu> published;
 
 void setCostLabel(MenuItem& button, int price, Colour tint) {
     button.add(label(std::to_string(price), 16, tint), 1).anchor(1, 0.5f).atFraction(0.6f, 0.5f);
-    button.add(fitted(boldLabel(text("P_jc"), {16, 12}, colour::black), 0.28f * button.width()), 1)
+    button.add(fitted(boldLabel(text("P_jc"), {16, 12}, colour::black), 0.22f * button.width()), 1)
         .atFraction(0.8f, 0.5f);
 }
 

@@ -98,7 +98,7 @@ void RulePopMenu::initRewardScrollView(const std::vector<PeriodReward>& rows) {
         const Label& first = *sheet.add(boldLabel("No1:", 15, kBodyColour)).anchor(0, 1).at(0, y);
         spare = first.height();
         firstPrize_ = make<Card>(rows.front().list_id);
-        firstPrizeIcon_ = sheet.add(getSimpleSprite(*firstPrize_)).anchor(0, 1).at(first.width(), y);
+        firstPrizeIcon_ = sheet.add(getSimpleSprite(*firstPrize_)).anchor(0, 1).at(first.width() + 8, y);
         y -= firstPrizeIcon_->height() + 0.05f * panel_->height();
     }
     for (std::size_t i = 1; i < rows.size(); ++i) {
