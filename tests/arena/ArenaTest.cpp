@@ -10,7 +10,9 @@ class Arena : public PvpTest {
 protected:
     static const tagPlayerInfoStruct& state() { return ArenaLayer::shareArenaLayer()->player().state(); }
     support::Query payButton(int index) { return player.picture("Spvp-bn02*.png").nth(index); }
-    support::Query popupHorn(int index) { return player.picture("levelup-BN.png").in(player.the<ArenaPopMenu>()).nth(index); }
+    support::Query popupHorn(int index) {
+        return player.picture("levelup-BN.png").in(player.the<ArenaPopMenu>()).nth(index);
+    }
     bool holds(const char* key, int count) { return player.seesLabel(text(key) + std::to_string(count)); }
     void tire(int seconds) {
         arrange([seconds](realm::Player& me) { me.counter("arena.tiredUntil") = me.world.now() + seconds; });
@@ -107,8 +109,11 @@ TEST_F(Arena, LostRunsAreEnteredForGoldAndForGemsAfterMedicine) {
 TEST_F(Arena, TheEntryShowsWhatMayBePaid) {
     setToday("arena.freeEntries", 1);
     startAtHome();
-    const struct { int goldEntries, gemEntries; bool gold; const char* gems; } cases[] = {
-        {0, 0, true, "9"}, {1, 1, true, "18"}, {2, 0, false, "9"}, {2, 3, false, "18"}};
+    const struct {
+        int goldEntries, gemEntries;
+        bool gold;
+        const char* gems;
+    } cases[] = {{0, 0, true, "9"}, {1, 1, true, "18"}, {2, 0, false, "9"}, {2, 3, false, "18"}};
     for (const auto& row : cases) {
         setToday("arena.goldEntries", row.goldEntries);
         setToday("arena.gemEntries", row.gemEntries);

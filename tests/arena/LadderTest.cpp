@@ -121,8 +121,10 @@ TEST_F(Ladder, ChallengesGrowDearerUntilTheGemsRunOut) {
 
 TEST_F(Ladder, RefusalsAreExplainedAndStartNoBattle) {
     startAtLadder();
-    const struct { const char *code, *key; int refreshes; } cases[] = {
-        {"3", "s_Tips3", 0}, {"7", "P_fhTips", 0}, {"9", "P_fhTips2", 0}, {"5", "P_fhTips1", 1}};
+    const struct {
+        const char *code, *key;
+        int refreshes;
+    } cases[] = {{"3", "s_Tips3", 0}, {"7", "P_fhTips", 0}, {"9", "P_fhTips2", 0}, {"5", "P_fhTips1", 1}};
     for (const auto& [code, key, refreshes] : cases) {
         const int before = realm.requestCount("pvpinfo.php");
         realm.answerNext("downfightcard.php", Json::object({{"result", code}}).dump());

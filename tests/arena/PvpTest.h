@@ -115,9 +115,11 @@ protected:
                                                 hero().rank, hero().ladderWins, hero().ladderBattles)};
             for (const auto& card : hero().bag) all.push_back(format("card {} {}", card->id, card->name()));
             for (const auto& kind : hero().collected) all.push_back("album " + kind);
-            for (const auto& item : hero().materials) all.push_back(format("material {} {} {}", item->id, item->pic_id, item->num));
+            for (const auto& item : hero().materials)
+                all.push_back(format("material {} {} {}", item->id, item->pic_id, item->num));
             for (const auto& item : hero().drawings) all.push_back(format("drawing {} {}", item->id, item->pic_id));
-            for (const auto& item : hero().trainingItems) all.push_back(format("liquid {} {}", item->groomid, item->count));
+            for (const auto& item : hero().trainingItems)
+                all.push_back(format("liquid {} {}", item->groomid, item->count));
             std::ranges::sort(all);
             return all;
         };

@@ -14,7 +14,8 @@ protected:
     }
 
     int challenge(int own, int rank, int id, int revenge = 0) {
-        return client.resultOf("downfightcard.php", format("herorank={}&fightrank={}&fightid={}&revenge={}", own, rank, id, revenge));
+        return client.resultOf("downfightcard.php",
+                               format("herorank={}&fightrank={}&fightid={}&revenge={}", own, rank, id, revenge));
     }
     Json report(int id, int win) { return client.call("pvpfinish_.php", format("fightid={}&win={}", id, win)); }
     Json arena(int type) { return client.call("arenaInfo.php", format("requestType={}", type)); }
@@ -106,7 +107,9 @@ TEST_F(PvpRules, HornsAddHalfTheScoreUntilTheyRunOut) {
 TEST_F(PvpRules, TheChampionIsPaidOnce) {
     arena(10);
     fight(true);
-    realm.transact([this](World& world) { world.db.run("UPDATE arena_scores SET score = 9999 WHERE player = ?", {ada.playerId}); });
+    realm.transact([this](World& world) {
+        world.db.run("UPDATE arena_scores SET score = 9999 WHERE player = ?", {ada.playerId});
+    });
     EXPECT_EQ(arena(14)["playerInfoArray"][0]["playerName"].asString(), "Ada");
     EXPECT_TRUE(over(3)["awardArray"].empty());
 
