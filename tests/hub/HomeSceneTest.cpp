@@ -11,6 +11,7 @@ constexpr const char* kTowerInfo = "getTowerInfo.php";
 class HomeSceneTest : public HubTest {
 protected:
     void openMap() {
+        settings().setInt(tutorial::kDeckNoticeLevel, hero().level);  // The free deck slot has been pointed out.
         tapRow("map-02");
         home().addMapLayer();
         player.wait(0.5);

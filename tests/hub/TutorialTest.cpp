@@ -168,6 +168,19 @@ INSTANTIATE_TEST_SUITE_P(Without, NeverLockedIn,
                                          Shortage{"Drawing", 7, [](realm::Player& me) { me.drawings.clear(); }, 2}),
                          [](const auto& shortage) { return shortage.param.name; });
 
+TEST_F(TutorialTest, AStageRefusedForStaminaOpensTheWayBack) {
+    reach(1, [](realm::Player& me) {
+        me.nextStage[0] = 1;
+        me.setBalance(realm::Currency::Stamina, 0);
+    });
+    followHand();
+    followHand();
+    player.tap(player.picture("Login-BN01.png").nth(-1));
+    EXPECT_FALSE(shows("showMapPointsLayer")) << player.screen();
+    goBack();
+    EXPECT_FALSE(shows("MapLayer")) << player.screen();
+}
+
 TEST_F(TutorialTest, AnUpgradeThatIsSilentlyRefusedOpensTheWayBack) {
     reach(6);
     for (int i = 0; i < 6; ++i) followHand();
