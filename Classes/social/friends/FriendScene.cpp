@@ -130,7 +130,7 @@ void FriendScene::refreshFriendShipNum(const std::string& userId) {
 
 // The loan screens' totals take the top bar's place; its button must not stay within reach beneath them.
 
-void FriendScene::showLoanCard() {
+void FriendScene::addLoanCardLayer() {
     dismiss(topBar_);
     show<LoanCardLayer>(SceneType::LoanCard).init(this);
 }
@@ -174,7 +174,7 @@ void FriendScene::SceneFrameBrHandle(FrameTag tag) {
         case FrameTag::Gifts: showGiftBox(); break;
         case FrameTag::FriendRequests: show<RequestFriend>(SceneType::FriendRequests).init(); break;
         case FrameTag::AddFriend: showAddFriends(); break;
-        case FrameTag::LoanCard: showLoanCard(); break;
+        case FrameTag::LoanCard: addLoanCardLayer(); break;
         case FrameTag::FindPlayer:
             if (auto* search = shown<addFriendsLayer>()) search->findEvent();
             break;

@@ -78,7 +78,7 @@ private:
     }
     void showAddFriends();
     void showGiftBox();
-    void showLoanCard();
+    void addLoanCardLayer();
     void compose(const std::string& userId, const std::string& name, int z);
     void replyToMail();
 
