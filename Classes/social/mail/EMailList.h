@@ -1,8 +1,9 @@
 // The list of the player's mails.
 #pragma once
 
-#include "Classes/foundation/ui/Screen.h"
-#include "Classes/social/mail/MessageData.h"
+#include <vector>
+
+#include "Classes/social/mail/MailScreen.h"
 
 namespace game {
 
@@ -12,11 +13,21 @@ public:
     virtual void GoReadMail(MessageData* /*mail*/) {}
 };
 
-class EMailList : public Screen {
+class EMailList : public MailScreen {
 public:
     static Ptr<EMailList> create() { return make<EMailList>(); }
 
-    void init(EMailListLayerDeletage* /*owner*/) {}  // TODO
+    void init(EMailListLayerDeletage* owner);
+    void refreshMsgList();
+
+private:
+    void UpdateHandleMessageComplete_List(const Reply& reply);
+    void showMessageList();
+    void readfEvent(int index);
+
+    Weak<EMailListLayerDeletage> owner_;
+    Weak<Node> table_;
+    std::vector<Ptr<MessageData>> mails_;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// One mail between players.
+// One mail of the player's mailbox.
 #pragma once
 
 #include <string>
@@ -9,13 +9,15 @@ namespace game {
 
 class MessageData : public Ref {
 public:
+    explicit MessageData(const Json& entry);
+
     std::string msgId;
     std::string content;
     std::string sendTime;
     std::string sendUser;
     std::string sendUserPic;
     std::string sendUserId;
-    bool isRead = false;
+    bool isRead;
 };
 
 }  // namespace game

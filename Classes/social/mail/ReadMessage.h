@@ -1,27 +1,32 @@
-// Shows one mail.
+// Shows one mail. Its buttons are the frame bar's.
 #pragma once
 
-#include "Classes/foundation/ui/Screen.h"
-#include "Classes/social/mail/MessageData.h"
+#include "Classes/social/mail/MailScreen.h"
 
 namespace game {
 
 class ReadMessageDelegate {
 public:
     virtual ~ReadMessageDelegate() = default;
-    /// The mail has been deleted.
+    /// The mail was deleted.
     virtual void rmoveReadMessage() {}
 };
 
-class ReadMessage : public Screen {
+class ReadMessage : public MailScreen {
 public:
     static Ptr<ReadMessage> create() { return make<ReadMessage>(); }
 
-    void setMail(MessageData* /*mail*/) {}            // TODO
-    void setOwner(ReadMessageDelegate* /*owner*/) {}  // TODO
-    void updateSetIsRead() {}                         // TODO
-    void showUI() {}                                  // TODO
-    void deleteEvent() {}                             // TODO
+    void setOwner(ReadMessageDelegate* owner) { owner_ = weakOwner(owner); }
+    /// Comes before everything below.
+    void setMail(Ptr<MessageData> mail) { mail_ = std::move(mail); }
+
+    void updateSetIsRead();
+    void showUI();
+    void deleteEvent();
+
+private:
+    Weak<ReadMessageDelegate> owner_;
+    Ptr<MessageData> mail_;
 };
 
 }  // namespace game

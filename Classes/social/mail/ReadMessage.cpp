@@ -1,0 +1,32 @@
+#include "Classes/social/mail/ReadMessage.h"
+
+namespace game {
+
+void ReadMessage::updateSetIsRead() {
+    if (!mail_->isRead) request(Request::MarkRead, mail_->msgId, {}, {});
+}
+
+void ReadMessage::showUI() {
+    Sprite& sheet = addSheet();
+    const auto addHeading = [&sheet](const std::string& words, float x, float before) {
+        return sheet.add(boldLabel(words, 20, {255, 255, 0}), 2)
+            .anchor(0, 0.5f)
+            .at(sheet.size().at(x, kHeadingY) + Point(before, 0));
+    };
+    const float from = addHeading(text("F_lz"), 0.13f, 0).anchor(0.5f, 0.5f)->width();
+    const float name = addHeading(mail_->sendUser, 0.1f, from)->width();
+    addHeading(text("F_dxx"), 0.117f, from + name);
+    sheet.add(label(mail_->sendTime, 12, colour::black)).atFraction(0.8f, 0.767f);
+
+    const Rect area = textArea(sheet);
+    sheet.add(boxed(label(mail_->content, 14, colour::black), area.size, Align::Left)).at(area.centre());
+}
+
+void ReadMessage::deleteEvent() {
+    playButtonSound();
+    request(Request::Delete, mail_->msgId, {}, [this](const Reply& reply) {
+        if (reply.succeeded() && owner_) owner_->rmoveReadMessage();
+    });
+}
+
+}  // namespace game
