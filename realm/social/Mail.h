@@ -4,7 +4,10 @@
 namespace realm {
 
 class Player;
+class Rules;
 
-inline bool hasUnreadMail(Player& /*player*/) { return false; }  // TODO
+bool hasUnreadMail(Player& player);
+
+void installMail(Rules& rules);
 
 }  // namespace realm

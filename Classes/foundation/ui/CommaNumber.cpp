@@ -2,29 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/foundation/ui/ChatLook.h"
 #include "Classes/foundation/ui/Widgets.h"
 
 namespace game {
-namespace {
-
-struct Segment {
-    const char* member;
-    Colour tint;
-    const char* font;
-};
-
-constexpr Colour kRed{242, 19, 19};
-constexpr Colour kYellow{252, 193, 54};
-constexpr Colour kBlue{38, 204, 242};
-
-constexpr Segment kSegments[] = {
-    {"str", colour::white, kPlainFont},   {"hong_1", kRed, kBoldFont},          {"huang_1", kYellow, kBoldFont},
-    {"bai_1", colour::white, kPlainFont}, {"lan_1", kBlue, kBoldFont},          {"bai_2", colour::white, kPlainFont},
-    {"hong_2", kRed, kBoldFont},          {"bai_3", colour::white, kPlainFont}, {"huang_2", kYellow, kBoldFont},
-    {"bai_4", colour::white, kPlainFont}, {"hong_3", kRed, kBoldFont},
-};
-
-}  // namespace
 
 std::string CommaNumber::addCommaToNumber(std::int64_t number) { return addCommaToNumber(std::to_string(number)); }
 
@@ -42,8 +23,8 @@ bool CommaNumber::checkStringChar(std::string_view text) { return text.find_firs
 Ptr<Label> CommaNumber::getChildLabel(const Json& segments, float fontSize, Size size, Align align,
                                       VerticalAlign verticalAlign) {
     auto line = boxed(boldLabel("", exactly(fontSize)), size, align, verticalAlign);
-    for (const Segment& segment : kSegments) {
-        auto piece = label(segments[segment.member].asString(), exactly(fontSize), segment.tint, segment.font);
+    for (const BroadcastSegment& segment : broadcastSegments()) {
+        auto piece = label(oneLine(segments[segment.member].asString()), exactly(fontSize), segment.tint, segment.font);
         size.width += line->add(piece).anchor(0, 0).at(size.width, 0)->width();
     }
     line->setSize(size);

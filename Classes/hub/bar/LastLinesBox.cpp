@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/foundation/net/SocktChat.h"
+#include "Classes/foundation/ui/ChatLook.h"
 #include "Classes/foundation/ui/Widgets.h"
 
 namespace game {
@@ -11,25 +12,6 @@ namespace {
 constexpr std::size_t kLines = 2;
 constexpr int kFontSize = 18;
 constexpr float kLineHeight = 30;
-
-struct ChannelLook {
-    std::string caption;
-    Colour colour;
-};
-
-ChannelLook lookOf(ChatChannel channel) {
-    switch (channel) {
-        case ChatChannel::Public: return {text("Msg_sj2"), {240, 101, 32}};
-        case ChatChannel::Team: return {text("Msg_jt2"), {72, 191, 247}};
-        case ChatChannel::Private: return {text("Msg_sl2"), {185, 33, 240}};
-        default: return {{}, {56, 14, 108}};
-    }
-}
-
-std::string vipTag(const ChatBody& line) {
-    const bool open = line.channel == ChatChannel::Public || line.channel == ChatChannel::Team;
-    return open && line.vip != "0" ? " [VIP " + line.vip + "]  " : "";
-}
 
 /// A long message would wrap into the other line.
 Ptr<Label> shortened(Ptr<Label> words, float width) {
@@ -43,20 +25,20 @@ Ptr<Label> shortened(Ptr<Label> words, float width) {
 }
 
 void drawLine(Node& box, const ChatBody& line, float y) {
-    const ChannelLook look = lookOf(line.channel);
+    const ChannelLook& look = lookOf(line.channel);
     const float margin = box.width() * 0.02f;
     float used = 0;
     const auto append = [&](const std::string& words, Colour tint, float indent) {
-        used += box.add(label(words, kFontSize, tint)).anchor(0, 0).at(used + indent, y)->width();
+        used += box.add(label(oneLine(words), kFontSize, tint)).anchor(0, 0).at(used + indent, y)->width();
     };
-    append(look.caption, look.colour, margin);
+    append(text(look.captionKey), look.colour, margin);
     append(vipTag(line), colour::pureRed, margin);
     append(line.prefix, look.colour, 10);
     append(line.name, look.colour, margin);
     append(line.suffix, look.colour, margin);
 
     const Size room{std::max(box.width() * 0.988f - used, 1.f), kLineHeight};
-    const auto content = shortened(label(line.content, kFontSize, look.colour), room.width - margin);
+    const auto content = shortened(label(oneLine(line.content), kFontSize, look.colour), room.width - margin);
     box.add(boxed(content, room, Align::Left, VerticalAlign::Centre))
         .anchor(0, 1)
         .at(used + margin, y + kLineHeight * 0.85f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/foundation/ui/Screen.h"
+#include "engine/widgets/TextInput.h"
 
 namespace game {
 
@@ -13,14 +14,38 @@ public:
     virtual void refreshGiftAndAward(bool /*done*/) {}
 };
 
-class GiftLayer : public Screen {
+class GiftLayer : public Popup {
 public:
+    /// The values are the request's "type".
+    enum class Mode { GiftCode = 1, InviteCode = 2 };
+
     static Ptr<GiftLayer> create() { return make<GiftLayer>(); }
 
-    void initWithDelegate(GiftLayerDelegate* owner) { owner_ = weakOwner(owner); }  // TODO
+    GiftLayer() : Popup(150) {}
+
+    void initWithDelegate(GiftLayerDelegate* owner);
 
 private:
+    void addTabs(Menu& menu);
+    void chooseMode(Mode mode);
+    /// Takes the tabs away, since only this kind of code is left.
+    void keepOnly(Mode mode);
+    void refreshTips();
+    void sendButton();
+    void backButton();
+    void UpdateGiftCodeComplete(const Reply& reply);
+    void recordRedemption(const Reply& reply);
+    void UpdateDailyAwardsComplete(const Reply& reply);
+    /// A box whose answer closes the popup once nothing is left to redeem.
+    void report(const std::string& message);
+
     Weak<GiftLayerDelegate> owner_;
+    Weak<EditBox> field_;
+    Weak<Label> tips_;
+    Weak<MenuItem> giftTab_;
+    Weak<MenuItem> inviteTab_;
+    Mode mode_ = Mode::GiftCode;
+    bool exhausted_ = false;
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ Ptr<Sprite> getItem(const MessageData& mail) {
     const float width = row->width();
     const Colour accent = mail.isRead ? kRead : kUnread;
     row->add(sprite(mail.sendUserPic)).atFraction(0.05f, 0.5f).scale(kPortraitScale);
-    row->add(clipped(fitted(boldLabel(mail.sendUser, 14, accent), 0.18f * width), 0.185f * width, 1))
+    row->add(clipped(fitted(boldLabel(mail.sendUser, 14, accent), 0.155f * width), 0.185f * width, 1))
         .anchor(0, 0.5f)
         .atFraction(0.085f, 0.45f);
     row->add(clipped(boldLabel(mail.content, 20, mail.isRead ? kRead : colour::white), 0.565f * width, 1))

@@ -4,7 +4,7 @@ namespace game {
 namespace {
 
 constexpr int kPriority = 5;
-constexpr int kWrittenToSelf = 5;
+constexpr int kUndeliverable = 5;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void WriteMessage::sendEvent() {
 }
 
 void WriteMessage::UpdateHandleMessageComplete_Write(const Reply& reply) {
-    const bool refused = reply.code() == kWrittenToSelf;
+    const bool refused = reply.code() == kUndeliverable;
     if (!reply.succeeded() && !refused) return;
     tell(text(refused ? "F_yjsczj" : "F_yjfscg"), [this, refused] {
         if (owner_) owner_->removeMessage(refused);
