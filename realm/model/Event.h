@@ -41,6 +41,7 @@ enum class Event {
     GoodsBought,
     GemsBought,  // amount: the gems
     Shared,
+    GiftCodeRedeemed,
 };
 
 /// One report of an event.

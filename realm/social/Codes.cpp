@@ -27,6 +27,7 @@ Reply redeem(Request& request) {
     if (type == kGiftCode) {
         require(std::ranges::count(kGiftCodes, code) > 0, kUnknownCode);
         require(++player.counter(counterOf(code)) == 1, kAlreadyRedeemed);
+        player.report(Event::GiftCodeRedeemed);
     } else {
         require(player.usedInvitation.empty(), kAlreadyRedeemed);
         require(code != player.invitationCode, kOwnInvitation);

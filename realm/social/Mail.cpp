@@ -30,7 +30,8 @@ Reply send(Request& request) {
     const std::string& content = request.text("content");
     require(!content.empty() && engine::characterCount(content) <= kLongestMail, kUndeliverable);
     require(receiver != sender && world.findPlayer(receiver) != nullptr, kUndeliverable);
-    const auto waiting = world.db.number("SELECT COUNT(*) FROM mail WHERE receiver = ? AND sender = ?", {receiver, sender});
+    const auto waiting =
+        world.db.number("SELECT COUNT(*) FROM mail WHERE receiver = ? AND sender = ?", {receiver, sender});
     require(waiting < kMostFromOneSender, kUndeliverable);
     world.db.insert("INSERT INTO mail (receiver, sender, sent, content) VALUES (?, ?, ?, ?)",
                     {receiver, sender, world.now(), content});
@@ -40,15 +41,13 @@ Reply send(Request& request) {
 Reply list(Request& request) {
     const auto describe = [&request](const Row& mail) {
         const Player& sender = request.world.player(mail.number("sender"));
-        return Reply{{"msgId", mail.number("id")},
-                     {"content", mail.text("content")},
-                     {"isRead", mail.number("is_read")},
-                     {"sendTime", dateAndTime(mail.number("sent"))},
-                     {"sendUser", sender.nickname},
-                     {"sendUserPic", sender.headPicture},
+        return Reply{{"msgId", mail.number("id")},       {"content", mail.text("content")},
+                     {"isRead", mail.number("is_read")}, {"sendTime", dateAndTime(mail.number("sent"))},
+                     {"sendUser", sender.nickname},      {"sendUserPic", sender.headPicture},
                      {"sendUserId", sender.id}};
     };
-    const auto mails = request.world.db.rows("SELECT * FROM mail WHERE receiver = ? ORDER BY id DESC", {request.playerId});
+    const auto mails =
+        request.world.db.rows("SELECT * FROM mail WHERE receiver = ? ORDER BY id DESC", {request.playerId});
     return ok({{"Message", Reply::list(mails, describe)}});
 }
 

@@ -35,7 +35,8 @@ std::string vipTag(const ChatBody& line) {
 }
 
 std::string oneLine(std::string words) {
-    std::ranges::replace_if(words, [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::ranges::replace_if(
+        words, [](unsigned char byte) { return byte < ' '; }, ' ');
     return words;
 }
 

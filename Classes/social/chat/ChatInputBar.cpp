@@ -109,7 +109,8 @@ void ChatInputBar::addEditBox() {
 void ChatInputBar::sendButton() {
     const std::string words = field_->text();
     if (words.empty()) return;
-    if (PlatformOperation::checkStringlength(words, kLongestMessage)) return GeneralMethod::showNotice(text("Msg_srgc"));
+    if (PlatformOperation::checkStringlength(words, kLongestMessage))
+        return GeneralMethod::showNotice(text("Msg_srgc"));
 
     if (PlatformOperation::isemoji(words)) {
         GeneralMethod::showNotice(text("s_ffzf"));

@@ -83,7 +83,9 @@ void GiftLayer::initWithDelegate(GiftLayerDelegate* owner) {
 
 void GiftLayer::addTabs(Menu& menu) {
     const auto addTab = [&](Mode mode, float x) -> MenuItem* {
-        return menu.add(button("friends-Hbn.png", [this, mode] { chooseMode(mode); }, "friends-Hbn2.png"))
+        return menu
+            .add(button(
+                "friends-Hbn.png", [this, mode] { chooseMode(mode); }, "friends-Hbn2.png"))
             .anchor(0, 0)
             .atFraction(x, 0.8f);
     };

@@ -16,7 +16,8 @@ void WriteMessage::setReceiver(std::string userId, std::string name) {
 void WriteMessage::showUI() {
     listenForTouches(kPriority);
     Sprite& sheet = addSheet(0.08f * unit().height);
-    const auto to = sheet.add(boldLabel(text("F_fsg"), 20, colour::black), 2).anchor(0, 0.5f).atFraction(0.1f, kHeadingY);
+    const auto to =
+        sheet.add(boldLabel(text("F_fsg"), 20, colour::black), 2).anchor(0, 0.5f).atFraction(0.1f, kHeadingY);
     sheet.add(boldLabel(receiverName_, 20, colour::crimson), 2)
         .anchor(0, 0.5f)
         .at(sheet.size().at(0.11f, kHeadingY) + Point(to->width(), 0));
