@@ -88,6 +88,7 @@ bool ChatInbox::isBossCard(std::string_view catalogueId) const {
 void ChatInbox::clearAnswerArrived() {
     const std::lock_guard lock(mutex_);
     answerArrived_ = false;
+    boss_.latest = BossAnswer::None;
     boss_.rewardsArrived = false;
     opponent_.reset();
 }
@@ -134,6 +135,7 @@ void ChatInbox::recvQuitInfo(const std::string& reason) {
 
 void ChatInbox::preRecvWolrdBoss(const std::string& inner) {
     log("Boss返回解析：{}", inner);
+    boss_.latest = BossAnswer::Other;
     if (const Json answer = parseObject(inner); answer.isNull()) {
         log("parse false!");
     } else {

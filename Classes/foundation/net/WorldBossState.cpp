@@ -14,6 +14,7 @@ void WorldBossState::apply(const Json& answer) {
 
     switch (static_cast<BossRequest>(toInt(typeText))) {
         case BossRequest::Information:
+            latest = BossAnswer::Information;
             bossTotalHp = answer["bossTotalHp"].toInt();
             datel = answer["datel"].toInt();
             bossPicName = answer["bossPicName"].asString();
@@ -33,6 +34,7 @@ void WorldBossState::apply(const Json& answer) {
             nowawardsFatigue = answer["nowawardsFatigue"].toInt();
             break;
         case BossRequest::Fight:
+            latest = BossAnswer::Fight;
             bossAtk = answer["bossAtk"].toInt();
             time_date = answer["time_date"].asBool();
             return;

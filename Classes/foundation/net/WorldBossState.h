@@ -17,10 +17,14 @@ struct boss_atkTop {
 /// An answer bears the number of its request; a purchase has no answer type of its own.
 enum class BossRequest { Information = 1, Fight = 2, DamageReport = 3, Purchase = 4 };
 
+/// `Other` is any further type, a boss that is not there, or an unreadable answer.
+enum class BossAnswer { None, Information, Fight, Other };
+
 /// The fields bear the names that they have on the wire. Each keeps its value until an answer overwrites it.
 struct WorldBossState {
     void apply(const Json& answer);
 
+    BossAnswer latest = BossAnswer::None;  ///< Since the last request.
     bool bossOpen = false;
 
     // From every answer while the boss is open.

@@ -134,13 +134,7 @@ void MainScene::addMooreLayer() {
 
 void MainScene::UpdateTowerInfoComplete(const Reply& reply) {
     if (!reply.succeeded()) return tell(reply.unknownCodeMessage());
-    Hero& player = hero();
-    player.towerFloors = reply["finish"];
-    player.towerTopFloor = reply["maxfloor"].toInt();
-    player.towerReset = reply["isreset"].toInt();
-    player.towerResetTotal = reply["total"].toInt();
-    player.towerResetPrice = reply["price"].toString();
-    player.towerWins = reply["win"].toString();
+    ChallengeLayer::takeOverProgress(reply.value());
     towerInfo_ = reply["info"];
     showTower(false);
 }
