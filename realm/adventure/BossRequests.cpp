@@ -34,12 +34,9 @@ Seconds cooldownOf(Player& player) { return std::max<Seconds>(player.counter(kRe
 
 /// What every answer says while the boss is there.
 Reply standing(Type type, const Boss& boss, const Player& player) {
-    return {{"type", static_cast<int>(type)},
-            {"clientid", Reply::integer(player.id)},
-            {"bossHP", boss.life()},
-            {"bossName", boss.card().id},
-            {"myTop", boss.rankOf(player.id)},
-            {"myAtkHarm", boss.damageBy(player.id)}};
+    return {{"type", static_cast<int>(type)},  {"clientid", Reply::integer(player.id)},
+            {"bossHP", boss.life()},           {"bossName", boss.card().id},
+            {"myTop", boss.rankOf(player.id)}, {"myAtkHarm", boss.damageBy(player.id)}};
 }
 
 Reply inform(const Boss& boss, Player& player) {

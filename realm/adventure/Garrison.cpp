@@ -8,7 +8,7 @@ namespace realm {
 
 Reply garrison(const Catalogue& catalogue, const engine::Json& kinds, int cardLevel, int power) {
     // On the defeat screen.
-    constexpr std::size_t kShownCards = 2;
+    constexpr int kShownCards = 2;
     Reply deck = Reply::list();
     Reply shown = Reply::list();
     for (const engine::Json& entry : kinds.items()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "realm/Api.h"
+#include "realm/adventure/Garrison.h"
 
 namespace realm {
 namespace {
@@ -11,8 +12,6 @@ constexpr int kStagesPerChapter = 6;
 constexpr int kStaminaStep = 5;
 constexpr int kHarderTracksLevel = 7;
 constexpr int kMakingLessonLevel = 7;
-/// The cards that the defeat screen shows.
-constexpr int kShownCards = 2;
 
 // In percent. A boss doubles the chances.
 constexpr int kRepeatedExperience = 30;
@@ -57,24 +56,12 @@ Reply Stage::opponent() const {
     const int power = scaled("power", "power");
     const int level = row_["level"].toInt() + difficulty_["levels"].toInt();
     const int cardLevel = row_["cardLevel"].toInt() + difficulty_["cardLevels"].toInt();
-    Reply deck = Reply::list();
-    Reply shown = Reply::list();
-    for (const engine::Json& entry : row_["cards"].items()) {
-        const int kind = entry.toInt();
-        const int maxLevel = catalogue_.grade(catalogue_.card(kind).stars, 0).maxLevel;
-        const Card card = makeCard(catalogue_, kind, std::min(cardLevel, maxLevel));
-        deck.push({{"list_id", kind},
-                   {"level", card.level},
-                   {"life", card.life * power / 100},
-                   {"attack", card.attack * power / 100},
-                   {"born", card.born}});
-        if (shown.json().size() < kShownCards) shown.push({{"list_id", kind}});
-    }
     // The client takes the name from its story, in the player's language.
-    return {{"name", ""},         {"pic", engine::format("foe-{}.png", number_)},
-            {"level", level},     {"life", scaled("life", "power")},
-            {"eqhp", 0},          {"eqatk", 0},
-            {"cardsArray", deck}, {"more", shown}};
+    return garrison(catalogue_, row_["cards"], cardLevel, power)
+        .merge({{"name", ""},
+                {"pic", engine::format("foe-{}.png", number_)},
+                {"level", level},
+                {"life", scaled("life", "power")}});
 }
 
 Granted Stage::win(Player& player, int times, int codeWhenTired) const {

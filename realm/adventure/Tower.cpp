@@ -133,7 +133,8 @@ void finishFloor(Player& player, int floor) {
 }
 
 void installTower(Rules& rules) {
-    rules.schema("CREATE TABLE IF NOT EXISTS finished_floors (player INTEGER, floor INTEGER, PRIMARY KEY (player, floor))");
+    rules.schema(
+        "CREATE TABLE IF NOT EXISTS finished_floors (player INTEGER, floor INTEGER, PRIMARY KEY (player, floor))");
     rules.endpoint("getTowerInfo.php", describe);
     rules.endpoint("TowerCard.php", sendOpponent);
     rules.endpoint("towerAward.php", award);

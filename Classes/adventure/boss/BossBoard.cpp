@@ -61,7 +61,7 @@ Rect BossBoard::addBoss(const WorldBossState& boss) {
     add(sprite("boss-msgBG.png"))
         .anchor(0.5f, 0)
         .at(stackX_, picture->bounds().top() + kGap * unit().height)
-        ->add(boldLabel(cardName(boss.bossName), 16))
+        ->add(boldLabel(YLocalizedStringGetter::share().getCardNameStr(boss.bossName), 16))
         .centred();
     return picture->bounds();
 }
@@ -138,8 +138,10 @@ void BossBoard::showUserTop(const WorldBossState& boss) {
         listed |= own;
         const Colour tint = own ? colour::pureRed : kRankingYellow;
         const float damageX = 0.67f * panel.width;
-        const Rect place = addFrom(*rankingRows_, {0.12f * panel.width, y}, boldLabel(format("{}.", rank), 23, tint))->bounds();
-        addFrom(*rankingRows_, {place.right(), y - 3}, fitted(boldLabel(row.username, 12, tint), damageX - place.right()));
+        const Rect place =
+            addFrom(*rankingRows_, {0.12f * panel.width, y}, boldLabel(format("{}.", rank), 23, tint))->bounds();
+        addFrom(*rankingRows_, {place.right(), y - 3},
+                fitted(boldLabel(row.username, 12, tint), damageX - place.right()));
         addFrom(*rankingRows_, {damageX, y - 3}, boldLabel(std::to_string(row.atk), 12));
         y -= place.height() + kGap * unit().height;
     };

@@ -39,7 +39,8 @@ void FloorColumn::addRow(int floor, bool finished) {
 
     Sprite* done = container_->add(sprite("Cng-FBN_finsh.png"), 3).at(centre).visible(finished);
     if (finished) {
-        const Rect name = done->add(floorLabel(floor, 16, kFloorGrey)).anchor(0, 0.5f).at(32, done->height() / 2)->bounds();
+        const Rect name =
+            done->add(floorLabel(floor, 16, kFloorGrey)).anchor(0, 0.5f).at(32, done->height() / 2)->bounds();
         done->add(boldLabel(text("Msg_ywc"), 13, PointConversion::getGreen())).anchor(0, 0.5f).at(name.at(1, 0.5f));
     }
     rows_.push_back({button, done});
