@@ -40,6 +40,16 @@ std::string oneLine(std::string words) {
     return words;
 }
 
+Ptr<Label> shortened(Ptr<Label> words, float width) {
+    std::u32string kept = decodeUtf8(words->text());
+    while (words->width() > width && !kept.empty()) {
+        const auto fitting = static_cast<std::size_t>(static_cast<float>(kept.size()) * width / words->width());
+        kept.resize(std::min(fitting, kept.size() - 1));
+        words->setText(encodeUtf8(kept) + "…");
+    }
+    return words;
+}
+
 std::span<const BroadcastSegment> broadcastSegments() { return kSegments; }
 
 }  // namespace game

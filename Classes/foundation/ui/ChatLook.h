@@ -1,4 +1,4 @@
-// How chat lines and broadcasts read, in the chat window and on the frame bar alike.
+// How other players' words and the broadcasts read, in the chat window, in mail and on the frame bar alike.
 #pragma once
 
 #include <span>
@@ -6,6 +6,7 @@
 
 #include "Classes/foundation/Engine.h"
 #include "Classes/foundation/net/ChatBody.h"
+#include "engine/scene/Label.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ std::string vipTag(const ChatBody& line);
 
 /// With blanks for line feeds and other control characters, so that no message can fill the screen.
 std::string oneLine(std::string words);
+/// Cuts a text that is wider than `width`, and ends it with an ellipsis.
+Ptr<Label> shortened(Ptr<Label> words, float width);
 
 struct BroadcastSegment {
     const char* member;

@@ -13,17 +13,6 @@ constexpr std::size_t kLines = 2;
 constexpr int kFontSize = 18;
 constexpr float kLineHeight = 30;
 
-/// A long message would wrap into the other line.
-Ptr<Label> shortened(Ptr<Label> words, float width) {
-    std::u32string kept = decodeUtf8(words->text());
-    while (words->width() > width && !kept.empty()) {
-        const auto fitting = static_cast<std::size_t>(static_cast<float>(kept.size()) * width / words->width());
-        kept.resize(std::min(fitting, kept.size() - 1));
-        words->setText(encodeUtf8(kept) + "…");
-    }
-    return words;
-}
-
 void drawLine(Node& box, const ChatBody& line, float y) {
     const ChannelLook& look = lookOf(line.channel);
     const float margin = box.width() * 0.02f;

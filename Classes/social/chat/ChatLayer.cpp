@@ -51,7 +51,8 @@ void ChatLayer::addTabs() {
             chooseTab(tab.tab);
             if (tab.target) input_->defSendTo(*tab.target);
         };
-        const auto item = chat::channelButton(tab.captionKey, chosen, "levelup-BN-off.png");
+        const auto item = chat::channelButton(tab.captionKey, chosen);
+        item->setDisabled(sprite("levelup-BN-off.png"));
         tabs_->add(item).tag(static_cast<int>(tab.tab)).at(next);
         next.x += item->width() + 0.04f * unit().width;
     }

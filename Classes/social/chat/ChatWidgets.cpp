@@ -2,8 +2,8 @@
 
 namespace game::chat {
 
-Ptr<MenuItem> channelButton(const char* captionKey, Callback tapped, const Asset& disabled) {
-    return button("levelup-BN.png", boldLabel(text(captionKey), {24, 20}, colour::black), std::move(tapped), disabled);
+Ptr<MenuItem> channelButton(const char* captionKey, Callback tapped) {
+    return button("levelup-BN.png", boldLabel(text(captionKey), {24, 20}, colour::black), std::move(tapped));
 }
 
 void underline(Label& name) { name.add(make<Line>(Point(0, 0), Point(name.width(), 0), 0.8f)).colour(name.colour()); }
