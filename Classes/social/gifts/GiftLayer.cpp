@@ -83,11 +83,9 @@ void GiftLayer::initWithDelegate(GiftLayerDelegate* owner) {
 
 void GiftLayer::addTabs(Menu& menu) {
     const auto addTab = [&](Mode mode, float x) -> MenuItem* {
-        return menu
-            .add(button(
-                "friends-Hbn.png", [this, mode] { chooseMode(mode); }, "friends-Hbn2.png"))
-            .anchor(0, 0)
-            .atFraction(x, 0.8f);
+        const auto tab = button("friends-Hbn.png", [this, mode] { chooseMode(mode); });
+        tab->setDisabled(sprite("friends-Hbn2.png"));
+        return menu.add(tab).anchor(0, 0).atFraction(x, 0.8f);
     };
     const auto caption = [](const char* key) { return boldLabel(text(key), {24, 16}, colour::ink); };
     inviteTab_ = addTab(Mode::InviteCode, 0.026f);

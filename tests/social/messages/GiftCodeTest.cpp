@@ -12,6 +12,7 @@ class GiftCodes : public MessagesTest {
 protected:
     void SetUp() override {
         startAtHome();
+        player.wait(2);  // The timer's first tick asks for the award counters too.
         player.tapPicture("giftcode-icon.png");
     }
     void expectAnswer(std::string_view code, const char* key) {

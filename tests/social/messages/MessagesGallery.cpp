@@ -15,6 +15,7 @@ TEST_F(MessagesGallery, Chat) {
     hear(ann, "Who has beaten the tower's tenth floor? I have tried it with three different decks, and each time "
               "the dragon in the second row burns them all.");
     announce({{"huang_1", "Aldric"}, {"bai_1", " ★★★★★"}});
+    player.wait(16);  // The banner passes.
     player.tap(inChat(player.label("Annabelle")));
     player.shot("chat-name");
     player.tap(player.text("Msg_sl").in(player.picture("talk-Fcbg.png")));
@@ -34,7 +35,7 @@ TEST_F(MessagesGallery, Mail) {
     ann.mail(account().playerId, replaceAll(letter, " ", "+"));
     startAtHome();
     openMailbox();
-    player.tapLabel(letter);
+    player.tap(player.labelContaining("Thank you"));
     player.wait(1);
     player.shot("mail-read");
     tapRow("L_hf");
