@@ -55,7 +55,10 @@ TEST_F(Chat, WhatOthersWriteIsOnlyShown) {
         {"%s%n%999999d {} {0:>99999}", "%s%n%999999d {} {0:>99999}"},
         {"L_define", "L_define"},
         {"\"}\ncmd=>quit\r\n{\"", "\"} cmd=>quit  {\""},
-        {"a\xff" "b", "a\uFFFD" "b"},
+        {"a\xff"
+         "b",
+         "a\uFFFD"
+         "b"},
         {std::string("a\0b", 3), "a b"},
         {std::string(700, '\n') + "end", std::string(700, ' ') + "end"},
         {std::string(700, 'W'), std::string(700, 'W')},
@@ -165,8 +168,9 @@ TEST_F(Chat, OnlyAPlainTapOnSomebodyElsesNameOpensThePopup) {
     player.wait(0.2);
     EXPECT_FALSE(player.sees(popup));
     acknowledge("Msg_hyqq");
-    player.until([&] { return ann.web.call("friendmanage.php", "type=6").dump().find(hero().nickname) != std::string::npos; },
-                 "the request", 2);
+    player.until(
+        [&] { return ann.web.call("friendmanage.php", "type=6").dump().find(hero().nickname) != std::string::npos; },
+        "the request", 2);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ TEST_F(MessagesGallery, Chat) {
     realm.withPlayer(ann.account.playerId, [](realm::Player& vip) { vip.vipPoints = 200; });
     startAtHome();
     openChat();
-    hear(ann, "Who has beaten the tower's tenth floor? I have tried it with three different decks, and each time "
-              "the dragon in the second row burns them all.");
+    hear(ann,
+         "Who has beaten the tower's tenth floor? I have tried it with three different decks, and each time "
+         "the dragon in the second row burns them all.");
     announce({{"huang_1", "Aldric"}, {"bai_1", " ★★★★★"}});
     player.wait(16);  // The banner passes.
     player.tap(inChat(player.label("Annabelle")));
@@ -29,8 +30,9 @@ TEST_F(MessagesGallery, Chat) {
 }
 
 TEST_F(MessagesGallery, Mail) {
-    const std::string letter = "Thank you for the dragon. It carried me through the whole canyon, and I shall lend you "
-                               "my paladin as soon as he has finished his training.";
+    const std::string letter =
+        "Thank you for the dragon. It carried me through the whole canyon, and I shall lend you "
+        "my paladin as soon as he has finished his training.";
     ann.mail(account().playerId, "Welcome!");
     ann.mail(account().playerId, replaceAll(letter, " ", "+"));
     startAtHome();
