@@ -1,4 +1,5 @@
 #include "realm/Subsystems.h"
+#include "realm/shop/Awards.h"
 #include "realm/shop/Store.h"
 
 namespace realm {
@@ -8,6 +9,8 @@ void installShop(Rules& rules) {
     installDraws(rules);
     installMall(rules);
     installGoldExchange(rules);
+    installAwards(rules);
+    installActivities(rules);
 }
 
 }  // namespace realm

@@ -169,12 +169,18 @@ void PlatformOperation::resumeRecordingIfPaused() {
     if (host().isPaused && host().isPaused() == 1) callShared(host().resumeRecording, "resumeRecording");
 }
 
-void PlatformOperation::share(SocialNetwork network, const std::string& message, const std::string& picturePath) {
+bool PlatformOperation::share(SocialNetwork network, const std::string& message, const std::string& picturePath) {
     constexpr Host::Share Host::*kMethods[] = {&Host::shareTencentWeiBo, &Host::shareSina, &Host::shareWX,
                                                &Host::shareFacebook, &Host::shareTwitter};
     const Host::Share& method = host().*kMethods[static_cast<int>(network)];
-    if (!method) return log("The host cannot share to network {}", static_cast<int>(network));
+    if (!method) {
+        log("The host cannot share to network {}", static_cast<int>(network));
+        return false;
+    }
+    log("sina分享函数返回成功");
+    log("字符串 {}", message);
     method(message, picturePath);
+    return true;
 }
 
 std::optional<ShareStatus> PlatformOperation::getShareStatus() {

@@ -56,7 +56,8 @@ public:
     static void pauseRecordingIfRunning();
     static void resumeRecordingIfPaused();
 
-    static void share(SocialNetwork network, const std::string& message, const std::string& picturePath);
+    /// False when the host has no method for that network.
+    static bool share(SocialNetwork network, const std::string& message, const std::string& picturePath);
     /// Nothing when the host cannot say, or says something unknown.
     static std::optional<host::ShareStatus> getShareStatus();
 };

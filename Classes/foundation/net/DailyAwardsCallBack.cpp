@@ -13,6 +13,15 @@ void DailyAwardsCallBack::refresh() {
                                [target](HttpResponse& response) { target->UpdateDailyAwardsComplete(response); });
 }
 
+void DailyAwardsCallBack::store(const Json& reply) {
+            log("更新奖励");
+            hero().towerReset = reply["resert"].toInt();
+            hero().setAwardCounts(reply["award"]);
+            hero().towerSweeps = reply["t_r"].toInt();
+            hero().mapSweeps = reply["m_r"].toInt();
+            GlobalSchedule::share().awardCountdown = reply["time"].toInt();
+}
+
 void DailyAwardsCallBack::UpdateDailyAwardsComplete(const HttpResponse& response) {
     const Json reply = GenenalUpdate::getValueFromData(response);
     if (isEmptyValue(reply)) log("网络不给力，刷新日常奖励失败！！！");
@@ -21,12 +30,7 @@ void DailyAwardsCallBack::UpdateDailyAwardsComplete(const HttpResponse& response
         case result::kSessionEnded: leaveForLogin(SessionNotice::EndedElsewhere); break;
         case result::kServerFailed: log("更新奖励服务器返回失败,重新更新"); break;
         case result::kSuccess:
-            log("更新奖励");
-            hero().towerReset = reply["resert"].toInt();
-            hero().setAwardCounts(reply["award"]);
-            hero().towerSweeps = reply["t_r"].toInt();
-            hero().mapSweeps = reply["m_r"].toInt();
-            GlobalSchedule::share().awardCountdown = reply["time"].toInt();
+store(reply);
             break;
         default: break;
     }

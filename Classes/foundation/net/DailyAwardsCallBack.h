@@ -12,6 +12,8 @@ public:
 
     /// Posts the request, without a waiting view. Screens call it after anything that may complete a task.
     static void refresh();
+    /// Takes over the counters of a successful reply.
+    static void store(const Json& reply);
 
     void UpdateDailyAwardsComplete(const HttpResponse& response);
 };

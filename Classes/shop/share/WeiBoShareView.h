@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/foundation/app/PlatformOperation.h"
 #include "Classes/foundation/ui/Screen.h"
 
 namespace game {
@@ -28,20 +29,48 @@ public:
     virtual void RemoveWeiBoViewLayer() {}
 };
 
-class WeiBoShareView : public Screen {
+/// One panel serves all screens in turn. Its owner adds it as a child, and removes it when asked to.
+class WeiBoShareView : public Screen, public Singleton<WeiBoShareView> {
 public:
-    static Ptr<WeiBoShareView> WeiBoViewShare() { return make<WeiBoShareView>(); }  // TODO
+    /// The setting that holds the short address which the panel shows.
+    static constexpr std::string_view kShortLinkSetting = "ShortDownloadLink";
 
-    /// Before initWeiBoShareView: says that sharing earns an award.
-    void setAwardHint(bool /*shown*/) {}  // TODO
+    static Ptr<WeiBoShareView> WeiBoViewShare() { return &share(); }
+
+    /// Before initWeiBoShareView: says that sharing earns an award. Most share types decide this themselves.
+    void setAwardHint(bool shown) { awardHint_ = shown; }
     /// False, with nothing built, when the text has no place for the level. The caller then adds the panel.
-    bool initWeiBoShareView(WeiBoShareViewDeletage* owner, SHARETYPE /*type*/, const sharepram& /*parameters*/ = {}) {
-        owner_ = weakOwner(owner);
-        return true;
-    }  // TODO
+    bool initWeiBoShareView(WeiBoShareViewDeletage* owner, SHARETYPE type, const sharepram& parameters = {});
+
+    bool touchBegan(const Touch&) override { return true; }
 
 private:
+    bool prepareTexts(const sharepram& parameters);
+    void initUI();
+    void addButtons(Node& panel);
+    void addTexts(Node& panel);
+    void goBack();
+
+    std::string message() const;
+    void shareWeiBo(SocialNetwork network);
+    void update();
+    void CallBackSuccessed();
+    void CallBackFail();
+    void CallBackCancel();
+    /// Whether the share that has just succeeded earns an award. An equipment's is used up by asking.
+    bool addUpdata();
+    void UpdateShareAwardComplete(const Reply& reply);
+    void removewaitView();
+    void closeWithNotice(std::string_view key);
+
     Weak<WeiBoShareViewDeletage> owner_;
+    SHARETYPE type_ = SHARETYPE::Invitation;
+    SocialNetwork network_ = SocialNetwork::Facebook;
+    std::string shareText_;
+    std::string secondText_;
+    std::string downloadCaption_;
+    std::string picturePath_;
+    bool awardHint_ = false;
 };
 
 }  // namespace game
