@@ -1,0 +1,89 @@
+#include "Classes/cards/detail/CardInfo.h"
+#include "Classes/foundation/net/ServerList.h"
+#include "engine/core/PropertyList.h"
+#include "realm/shop/Awards.h"
+#include "tests/shop/awards/AwardsTest.h"
+
+namespace game {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class VipPages : public AwardsTest {
+protected:
+    void showLevel(int level) {
+        const auto levels = player.ofClass("ScrollView").with(player.picture("main-HUO-BN-B1*"));
+        player.tap(player.scrollTo(player.label(format("VIP {}", level)).in(levels), levels));
+    }
+};
+
+TEST_F(VipPages, TheActivitiesGreetEachLoginOnce) {
+    startAtLogin();
+    player.logIn();
+    EXPECT_THAT(player.host.lastCall("updateURL"), EndsWith("/dunmarrow/RevoRovu/gameactivity.php?plat=6"));
+    EXPECT_EQ(player.host.lastCall("displayWebView"), "251|117|792|481");
+    player.tapText("VIP_tq");
+    EXPECT_EQ(player.host.callCount("removeWebView"), 1);
+    player.tapText("L_rmhd");
+    closePanel();
+    EXPECT_EQ(player.host.callCount("removeWebView"), 2);
+    EXPECT_FALSE(player.sees<VipAcvityLayer>());
+
+    player.tapPicture("main-ACBN.png");
+    EXPECT_TRUE(player.seesLabel("0/6")) << "who is no VIP now sees the privileges first";
+    EXPECT_EQ(player.host.callCount("displayWebView"), 2);
+}
+
+TEST_F(VipPages, EachLevelShowsItsProgressAndReward) {
+    reachVip(2, 20);
+    startAtHome();
+    player.tapPicture("main-ACBN.png");
+    EXPECT_TRUE(player.seesPicture("main-HUO-BG1.png")) << "a VIP sees the activities first";
+    player.tapText("VIP_tq");
+    EXPECT_TRUE(player.seesLabel("70/150"));
+    EXPECT_FALSE(player.picture("VIP-equipIMG.png").enabled());
+    showLevel(2);
+    EXPECT_TRUE(player.seesText("VIP_ydd"));
+    EXPECT_FALSE(player.picture("VIP-CcardIMG.png").enabled());
+    showLevel(6);
+    EXPECT_TRUE(player.seesLabel("70/1000"));
+    showLevel(7);
+    EXPECT_FALSE(player.sees(player.labelContaining("70/")));
+    player.tap(player.card("132"));
+    EXPECT_TRUE(player.sees<CardInfo>());
+    player.tap({20, 320});
+    EXPECT_FALSE(player.sees<CardInfo>());
+}
+
+TEST_F(VipPages, PromiseWhatTheRealmGrants) {
+    startAtHome();
+    const Json list = loadPropertyList(downloadPath("VipAcvityList_En.plist"));
+    for (int level = 1; level <= realm::kMaxVipLevel; ++level) {
+        SCOPED_TRACE(level);
+        const Json& page = list[format("Vip{}", level)];
+        const auto line = [&page](int number) { return page[format("Privilege0{}", number)].asString(); };
+        const auto allowance = [](int count) { return HasSubstr(count > 0 ? format(": {}", count) : ": from VIP"); };
+        const realm::VipBenefits& benefits = realm::vipBenefitsAt(level);
+        EXPECT_EQ(VipAcvityLayer::getNextLevelNeexExp(level), benefits.points);
+        EXPECT_THAT(line(1), HasSubstr(format(" {} ", benefits.points)));
+        EXPECT_THAT(line(2), allowance(benefits.staminaPurchases));
+        EXPECT_THAT(line(3), allowance(3 + 2 * level));
+        EXPECT_THAT(line(4), allowance(benefits.stageSweeps));
+        EXPECT_THAT(line(5), allowance(benefits.towerSweeps));
+
+        reachVip(level);
+        arrange([&](realm::Player& me) {
+            EXPECT_THAT(line(6), allowance(realm::awards::loginAwards(me).front().reward.gold));
+            const realm::Reward gift = realm::awards::achievements(me).back()[level - 1].reward;
+            if (gift.cards.empty()) {
+                EXPECT_THAT(line(9), allowance(gift.tickets + gift.stone));
+            } else {
+                EXPECT_EQ(page["card_name"].toInt(), gift.cards.front());
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace game
