@@ -128,7 +128,8 @@ Awards loginAwards(Player& player) {
     }
     const std::int64_t reached = streakDay(player);
     for (int day = 1; day <= std::ssize(kStreak); ++day) {
-        awards.push_back(once(kLoginIds + day, kStreak[day - 1], day <= reached, dayClaimed(player, day), {{"day", day}}));
+        awards.push_back(
+            once(kLoginIds + day, kStreak[day - 1], day <= reached, dayClaimed(player, day), {{"day", day}}));
     }
     return awards;
 }

@@ -101,8 +101,9 @@ void installAwards(Rules& rules) {
         return ok(
             {{"data", {{"first", describeOpen(openTiers(player, 0))}, {"next", describeOpen(openTiers(player, 1))}}}});
     });
-    rules.endpoint("day_task.php",
-                   [](Request& request) { return ok({{"data", describeOpen(awards::dailyTasks(request.player()))}}); });
+    rules.endpoint("day_task.php", [](Request& request) {
+        return ok({{"data", describeOpen(awards::dailyTasks(request.player()))}});
+    });
     rules.endpoint("get_award.php", claim);
     // This reply carries no amounts, so the award is a daily task: once a day, and the client sees what it gets.
     rules.endpoint("shareAward.php", [](Request& request) {

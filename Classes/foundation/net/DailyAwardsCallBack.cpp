@@ -14,12 +14,12 @@ void DailyAwardsCallBack::refresh() {
 }
 
 void DailyAwardsCallBack::store(const Json& reply) {
-            log("更新奖励");
-            hero().towerReset = reply["resert"].toInt();
-            hero().setAwardCounts(reply["award"]);
-            hero().towerSweeps = reply["t_r"].toInt();
-            hero().mapSweeps = reply["m_r"].toInt();
-            GlobalSchedule::share().awardCountdown = reply["time"].toInt();
+    log("更新奖励");
+    hero().towerReset = reply["resert"].toInt();
+    hero().setAwardCounts(reply["award"]);
+    hero().towerSweeps = reply["t_r"].toInt();
+    hero().mapSweeps = reply["m_r"].toInt();
+    GlobalSchedule::share().awardCountdown = reply["time"].toInt();
 }
 
 void DailyAwardsCallBack::UpdateDailyAwardsComplete(const HttpResponse& response) {
@@ -29,9 +29,7 @@ void DailyAwardsCallBack::UpdateDailyAwardsComplete(const HttpResponse& response
         case result::kNotLoggedIn: leaveForLogin(SessionNotice::NotLoggedIn); break;
         case result::kSessionEnded: leaveForLogin(SessionNotice::EndedElsewhere); break;
         case result::kServerFailed: log("更新奖励服务器返回失败,重新更新"); break;
-        case result::kSuccess:
-store(reply);
-            break;
+        case result::kSuccess: store(reply); break;
         default: break;
     }
     releaseShare();

@@ -170,7 +170,8 @@ void NewAwardLayer::showCardPanel(int listId) {
     const std::int64_t days = std::ranges::count_if(
         entries_, [](const Json& entry) { return entry["day"].toInt() > 0 && entry["enable"].toString() == "0"; });
     const bool russian = language() == Language::Russian;
-    const Label* last = panel.add(boldLabel(text("Msg_zdl"), 12, colour::brown)).atFraction(russian ? 0.4f : 0.3f, 0.8f);
+    const Label* last =
+        panel.add(boldLabel(text("Msg_zdl"), 12, colour::brown)).atFraction(russian ? 0.4f : 0.3f, 0.8f);
     for (const auto& next :
          {boldLabel(std::to_string(days) + (russian ? "" : text("Msg_days")), 20, colour::darkYellow),
           boldLabel(text(daysLeftKey(days)), 12, colour::brown)}) {

@@ -27,8 +27,8 @@ struct NetworkButton {
 };
 
 constexpr NetworkButton kNetworkButtons[] = {
-    {SocialNetwork::Sina, "Stext-bn1.png", true},         {SocialNetwork::TencentWeiBo, "Stext-bn2.png", true},
-    {SocialNetwork::WeiXin, "Stext-bn3.png", true},       {SocialNetwork::Facebook, "Stext-bn1-EN.png", false},
+    {SocialNetwork::Sina, "Stext-bn1.png", true},        {SocialNetwork::TencentWeiBo, "Stext-bn2.png", true},
+    {SocialNetwork::WeiXin, "Stext-bn3.png", true},      {SocialNetwork::Facebook, "Stext-bn1-EN.png", false},
     {SocialNetwork::Twitter, "Stext-bn2-EN.png", false},
 };
 

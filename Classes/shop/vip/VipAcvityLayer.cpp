@@ -125,10 +125,12 @@ void VipAcvityLayer::initScrollView() {
 
     levelMenu_ = &addMenu(*view->container(), 0, kInnerPriority);
     for (int level = 1; level <= kTopLevel; ++level) {
-        const auto item =
-            choiceButton("main-HUO-BN-B1.png", "main-HUO-BN-B1-off.png", [this, level] { initShowVipPrivilege(level); });
+        const auto item = choiceButton("main-HUO-BN-B1.png", "main-HUO-BN-B1-off.png",
+                                       [this, level] { initShowVipPrivilege(level); });
         addCaption(*item, label(format("VIP {}", level), 26, colour::gray));
-        levelMenu_->add(item, 0, level).anchor(0, 0).at(0, static_cast<float>(kTopLevel - level) * (size.height + kGap));
+        levelMenu_->add(item, 0, level)
+            .anchor(0, 0)
+            .at(0, static_cast<float>(kTopLevel - level) * (size.height + kGap));
     }
     view->setOffset({0, hero().vipLevel <= kLastLowLevel ? view->minOffset().y : 0});
 }

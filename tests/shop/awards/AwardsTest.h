@@ -40,8 +40,7 @@ protected:
     bool isStamped(std::string_view title) { return player.sees(player.picture("bonus_Z01.png").in(award(title))); }
     /// The figure on a tab's badge; empty without one.
     std::string badge(std::string_view captionKey) {
-        const auto found =
-            player.picture("NUMbar.png").in(player.ofClass("MenuItem").with(player.text(captionKey)));
+        const auto found = player.picture("NUMbar.png").in(player.ofClass("MenuItem").with(player.text(captionKey)));
         return player.sees(found) ? found.text() : "";
     }
 

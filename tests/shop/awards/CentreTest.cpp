@@ -129,8 +129,9 @@ TEST_F(AwardsCentre, RowsShowEveryRewardInOrder) {
 TEST_F(AwardsCentre, TheRealmPaysOnlyWhatIsEarnedInOrderAndOnce) {
     startInAwards();
     const auto claimId = [this](std::string_view id) {
-        realm.answerNext("get_day_login_award.php",
-                         format(R"({{"result":"2","data":[{{"id":"{}","s_name":"X","status":"0","enable":"1"}}]}})", id));
+        realm.answerNext(
+            "get_day_login_award.php",
+            format(R"({{"result":"2","data":[{{"id":"{}","s_name":"X","status":"0","enable":"1"}}]}})", id));
         openTab("Msg_yqm");
         openTab("Msg_dljl");
         claim("X");
