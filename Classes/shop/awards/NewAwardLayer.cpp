@@ -81,7 +81,9 @@ void NewAwardLayer::addTabs(Menu& menu) {
                                          [this, tab] { allBtn(tab); });
         const auto fromMiddle = static_cast<float>(tab - Achievements);
         tabs_[tab] = menu.add(item).at(middle + fromMiddle * 1.12f * item->width(), visible().top() - item->height());
-        addCaption(*item, boldLabel(text(kTabs[tab].captionKey), {28, 18})).z(1).atFraction(0.5f, 0.6f);
+        // Left of the middle, since the badge covers the tab's right end.
+        item->add(fitted(boldLabel(text(kTabs[tab].captionKey), {28, 18}), 0.64f * item->width()), 1)
+            .atFraction(0.38f, 0.6f);
         showBadge(tab, claimable(tab));
     }
 }

@@ -13,7 +13,7 @@ protected:
     void closePopup() { player.tap({560, 20}); }
     void closeShare() {
         ASSERT_TRUE(player.sees<WeiBoShareView>());
-        player.find<GameOver>()->RemoveWeiBoViewLayer();
+        player.tap(player.picture("main-HUO-closeBN.png").in(player.the<WeiBoShareView>()));
     }
 };
 

@@ -87,7 +87,7 @@ TEST_F(Upgrade, TheHighestLevelIsOfferedForSharing) {
     upgrade();
     player.until(player.label("Max"));
     EXPECT_TRUE(shows("WeiBoShareView"));
-    player.find<CardUpdate>()->RemoveWeiBoViewLayer();
+    player.tap(player.picture("main-HUO-closeBN.png").in(player.the<WeiBoShareView>()));
     EXPECT_FALSE(shows("WeiBoShareView"));
     acknowledge("L_cpsjTips6");
     feed(1);

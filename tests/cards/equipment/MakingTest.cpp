@@ -128,6 +128,8 @@ TEST_F(Making, OffersToShareAFinePiece) {
     pressMake();
     EXPECT_TRUE(player.sees<WeiBoShareView>());
     EXPECT_TRUE(hero().shareAward);
+    player.tap(player.picture("main-HUO-closeBN.png").in(player.the<WeiBoShareView>()));
+    EXPECT_FALSE(player.sees<WeiBoShareView>());
     expectFreshLoginAgrees();
 }
 

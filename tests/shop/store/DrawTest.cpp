@@ -152,7 +152,7 @@ TEST_F(Draws, OpenTheRareCardAndOfferToShareItOnce) {
     player.tap({20, 320});
     ShowCard& reveal = player.until<ShowCard>();
     EXPECT_NE(reveal.childByTag<WeiBoShareView>(99), nullptr);
-    reveal.RemoveWeiBoViewLayer();
+    player.tap(player.picture("main-HUO-closeBN.png").in(player.the<WeiBoShareView>()));
 
     player.tap(player.card("155"));
     EXPECT_TRUE(player.sees(player.card("155").in(player.the<CardInfo>())));
