@@ -88,6 +88,8 @@ const Family kFamilies[] = {
     {kVipGifts, [](Player& player) { return player.vipLevel(); },
      {{1, {.cards = {37}}}, {2, {.tickets = 5}}, {3, {.stone = 50}}, {4, {.cards = {82}}}, {5, {.cards = {42}}},
       {6, {.cards = {88}}}, {7, {.cards = {132}}}, {8, {.cards = {44}}}, {9, {.cards = {101}}}, {10, {.cards = {41}}}}},
+    {"invited", times(Event::InvitationUsed), {{1, {.gold = 5000, .gems = 50}}}},
+    {"codes", times(Event::GiftCodeRedeemed), {{1, {.gold = 10000, .gems = 50}}, {2, {.stone = 10, .tickets = 1}}}},
 };
 // clang-format on
 

@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(GiftCodes, AnInvitationThenEveryGiftCodeClosesThePopupForGood) {
+    const int waiting = hero().achievementAwards;
     expectAnswer(ann.invitation, "Meg_jlyff");
     EXPECT_EQ(realm.lastBody(kEndpoint), "DeviceID=test&code=" + ann.invitation + "&type=2");
     EXPECT_TRUE(player.seesText("Msg_wxdum") && !player.seesPicture("friends-Hbn*"));
@@ -32,6 +33,7 @@ TEST_F(GiftCodes, AnInvitationThenEveryGiftCodeClosesThePopupForGood) {
                      [](realm::Player& inviter) { EXPECT_EQ(inviter.timesEver(realm::Event::FriendInvited), 1); });
 
     expectAnswer("welcome1", "Meg_jlyff");
+    EXPECT_EQ(hero().achievementAwards, waiting + 2);
     expectAnswer("welcome1", "Meg_lgl");
     ASSERT_TRUE(isOpen());
     expectAnswer("holdfast", "Meg_jlyff");
