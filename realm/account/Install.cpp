@@ -8,7 +8,7 @@ void installAccount(Rules& rules) {
     accounts::install(rules);
     installLogin(rules);
     installCredentials(rules);
-    // TODO: playerComplaint.php.
+    installComplaints(rules);
 }
 
 }  // namespace realm

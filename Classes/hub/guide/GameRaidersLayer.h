@@ -8,7 +8,9 @@ namespace game {
 
 class GameRaidersLayer : public Layer {
 public:
-    static Ptr<GameRaidersLayer> create() { return make<GameRaidersLayer>(); }  // TODO
+    static Ptr<GameRaidersLayer> create() { return make<GameRaidersLayer>(); }
+
+    GameRaidersLayer();
 };
 
 }  // namespace game

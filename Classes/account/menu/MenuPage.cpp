@@ -1,0 +1,62 @@
+#include "Classes/account/menu/MenuPage.h"
+
+namespace game {
+
+Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Callback tapped) {
+    return make<MenuItem>(sprite(normal), sprite(other), sprite(other), std::move(tapped));
+}
+
+MenuPage::MenuPage(MainSceneMenuLayer& menu) : menu_(menu) {
+    Node::setSize(pictureSize(kPanel));
+    buttons_ = &addMenu(*this, 1);
+    listenForTouches(MainSceneMenuLayer::kPriority, Swallow::No);
+}
+
+bool MenuPage::touchBegan(const Touch& touch) {
+    for (const Ptr<Node>& child : children()) {
+        auto* field = dynamic_cast<TextField*>(child.get());
+        if (field && field->contains(touch.location)) field->attachKeyboard();
+    }
+    return false;
+}
+
+Placed<MenuItem> MenuPage::addChoice(const char* captionKey, FontSize size, Callback tapped) {
+    const auto item = twoPictureButton("bonus-bn.png", "friends-Hbn2.png", std::move(tapped));
+    addCaption(*item, boldLabel(text(captionKey), size, colour::ink));
+    return buttons().add(item);
+}
+
+Placed<MenuItem> MenuPage::addSendButton(const char* captionKey, FontSize size, Callback tapped) {
+    const auto item = silentButton(packaged("Login-BN01.png"), std::move(tapped));
+    addCaption(*item, boldLabel(text(captionKey), size, colour::ink));
+    return buttons().add(item);
+}
+
+EditBox& MenuPage::addEditBox(float y, std::string placeholder) {
+    add(sprite("login-input.png")).atFraction(0.5f, y);
+    const Size size{236 * factor(), 36 * factor()};
+    EditBox& box = *add(make<EditBox>(size, downloadPath("login-input-clearBG.png")), 1).atFraction(0.5f, y);
+    box.setFont(kPlainFont, FontSize(16).points);
+    box.setPlaceholder(std::move(placeholder));
+    return box;
+}
+
+Placed<TextField> MenuPage::addTextField(const char* placeholderKey, float height) {
+    const TextStyle style{.font = kBoldFont,
+                          .size = FontSize(20).points,
+                          .box = {messageWidth(), height * factor()},
+                          .align = Align::Left};
+    const auto field = make<TextField>(text(placeholderKey), style);
+    field->setTextColour(colour::black);
+    field->setPlaceholderColour(colour::black);
+    return add(field);
+}
+
+ScrollView& MenuPage::addScrollView(const Ptr<Node>& content, float y, float height) {
+    const Size view{0.85f * width(), height * this->height()};
+    ScrollView& scroll = *add(make<ScrollView>(view, Direction::Vertical, content)).atFraction(0.08f, y);
+    scroll.scrollToTop();
+    return scroll;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// Steps that the system menu's tests share.
+#pragma once
+
+#include "Classes/foundation/ui/MessageBox.h"
+#include "tests/support/GameTest.h"
+
+namespace support {
+
+class MenuFixture : public GameTest {
+protected:
+    static constexpr const char* kComplaints = "playerComplaint.php";
+    /// Long enough for the realm's clerk to answer.
+    static constexpr int kClerkSeconds = 30;
+
+    void openMenu() { player.tap(player.scrollTo(player.picture("MBN-menu-18.png"))); }
+    void startInMenu(const char* tabKey = nullptr) {
+        startAtHome();
+        openMenu();
+        if (tabKey) player.tapText(tabKey);
+    }
+
+    /// Fills the page's inputs from the top, and presses a button.
+    void submit(const std::vector<std::string>& texts, const char* buttonKey) {
+        for (int i = 0; i < std::ssize(texts); ++i) player.fill(player.input().nth(i), texts[i]);
+        player.tapText(buttonKey);
+    }
+
+    /// Expects a box that begins with this text, and answers it.
+    void expectBox(const char* key, const char* answerKey = "L_define") {
+        const Query box = player.the<game::MessageBox>();
+        EXPECT_TRUE(player.sees(player.labelContaining(game::text(key)).in(box))) << key << player.screen();
+        player.tap(player.text(answerKey).in(box));
+    }
+
+    /// From the customer service's first page, and back to it.
+    void complain(const std::string& title, const std::string& content) {
+        player.tapText("M_wjss");
+        submit({title, content}, "M_fs");
+        expectBox("M_sscgTips");
+    }
+};
+
+}  // namespace support
