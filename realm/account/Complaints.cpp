@@ -62,15 +62,18 @@ void writeDueAnswers(World& world, const Player& player) {
              "SELECT id, answer_due FROM tickets WHERE player = ? AND rating = 0 AND answer_due BETWEEN 1 AND ?",
              {player.id, world.now()})) {
         const Id id = ticket.number("id");
-        const bool first = world.db.number("SELECT COUNT(*) FROM ticket_messages WHERE ticket = ? AND from_clerk", {id}) == 0;
-        addMessage(world, id, true, (first ? kFirstAnswer : kLaterAnswer).in(player.language), ticket.number("answer_due"));
+        const bool first =
+            world.db.number("SELECT COUNT(*) FROM ticket_messages WHERE ticket = ? AND from_clerk", {id}) == 0;
+        addMessage(world, id, true, (first ? kFirstAnswer : kLaterAnswer).in(player.language),
+                   ticket.number("answer_due"));
         world.db.run("UPDATE tickets SET answer_due = 0, unread = 1 WHERE id = ?", {id});
     }
 }
 
 Reply unreadAnswers(Request& request) {
-    return {{"Message", Reply::integer(request.world.db.number(
-                            "SELECT COUNT(*) FROM tickets WHERE player = ? AND rating = 0 AND unread", {request.playerId}))}};
+    return {{"Message",
+             Reply::integer(request.world.db.number(
+                 "SELECT COUNT(*) FROM tickets WHERE player = ? AND rating = 0 AND unread", {request.playerId}))}};
 }
 
 /// The ticket that "msgId" names; refused unless it is the player's own.
@@ -93,9 +96,11 @@ Reply write(Request& request) {
     World& world = request.world;
     const std::string& title = request.text("mailtag");
     const std::string& content = request.text("content");
-    const auto open = world.db.rows("SELECT id, title FROM tickets WHERE player = ? AND rating = 0", {request.playerId});
+    const auto open =
+        world.db.rows("SELECT id, title FROM tickets WHERE player = ? AND rating = 0", {request.playerId});
     for (const Row& ticket : open) {
-        if (ticket.text("title") == title && isPending(world, ticket.number("id"), content)) return ok(unreadAnswers(request));
+        if (ticket.text("title") == title && isPending(world, ticket.number("id"), content))
+            return ok(unreadAnswers(request));
     }
     if (!fits(title, kMaxTitleBytes) || !fits(content, kMaxMessageBytes) || std::ssize(open) >= kMostOpenTickets) {
         return answer(kNotTaken, unreadAnswers(request));

@@ -8,7 +8,6 @@ namespace game {
 class AccountPage : public MenuPage {
 public:
     explicit AccountPage(MainSceneMenuLayer& menu);
-
 };
 
 }  // namespace game

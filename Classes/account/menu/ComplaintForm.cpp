@@ -1,6 +1,5 @@
 #include "Classes/account/menu/ComplaintForm.h"
 
-
 namespace game {
 
 ComplaintForm::ComplaintForm(MainSceneMenuLayer& menu, Complaint& draft) : MenuPage(menu), draft_(draft) {

@@ -66,7 +66,8 @@ void CustomerService::send(const Message& message, ReplyHandler succeeded) {
     post(&menu_, endpoint::kPlayerComplaint,
          GenenalUpdate::getRequestData_UpdateSystemMail(static_cast<int>(type), message.content, message.title,
                                                         message.orderId, static_cast<int>(message.rating), 0),
-         std::move(received), {.notLoggedIn = {}, .retryOnServerFailure = false, .retryWhenEmpty = type != Type::Notice});
+         std::move(received),
+         {.notLoggedIn = {}, .retryOnServerFailure = false, .retryWhenEmpty = type != Type::Notice});
 }
 
 void CustomerService::adminKfView(const Reply& reply, const char* noticeKey) {

@@ -4,6 +4,8 @@
 
 namespace game {
 
-GuidePage::GuidePage(MainSceneMenuLayer& menu) : MenuPage(menu) { addScrollView(GameRaidersLayer::create(), 0.03f, 0.85f); }
+GuidePage::GuidePage(MainSceneMenuLayer& menu) : MenuPage(menu) {
+    addScrollView(GameRaidersLayer::create(), 0.03f, 0.85f);
+}
 
 }  // namespace game

@@ -8,7 +8,6 @@ namespace game {
 class GuidePage : public MenuPage {
 public:
     explicit GuidePage(MainSceneMenuLayer& menu);
-
 };
 
 }  // namespace game

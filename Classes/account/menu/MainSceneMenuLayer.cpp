@@ -49,7 +49,9 @@ void MainSceneMenuLayer::addTabs() {
         const auto item =
             twoPictureButton("main-HUO-BN-Long.png", "main-HUO-BN-off-Long.png", std::bind_front(row.open, this));
         item->add(fitted(boldLabel(text(row.captionKey), {20, 16}), 0.76f * item->width()), 1).atFraction(0.45f, 0.5f);
-        tabs_->add(item).tag(static_cast<int>(row.tab)).at(panel_->x() - 0.54f * panel_->width() - item->width() / 2, y);
+        tabs_->add(item)
+            .tag(static_cast<int>(row.tab))
+            .at(panel_->x() - 0.54f * panel_->width() - item->width() / 2, y);
         y -= item->height() + 0.02f * panel_->height();
     }
 }

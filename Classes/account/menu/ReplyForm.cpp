@@ -1,6 +1,5 @@
 #include "Classes/account/menu/ReplyForm.h"
 
-
 namespace game {
 
 ReplyForm::ReplyForm(MainSceneMenuLayer& menu, std::string orderId) : MenuPage(menu), orderId_(std::move(orderId)) {

@@ -1,6 +1,5 @@
 #include "Classes/account/menu/ServicePage.h"
 
-
 namespace game {
 
 ServicePage::ServicePage(MainSceneMenuLayer& menu, bool hasAnswers) : MenuPage(menu) {

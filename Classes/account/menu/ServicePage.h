@@ -8,7 +8,6 @@ namespace game {
 class ServicePage : public MenuPage {
 public:
     ServicePage(MainSceneMenuLayer& menu, bool hasAnswers);
-
 };
 
 }  // namespace game

@@ -78,7 +78,8 @@ Placed<Toggle> SettingsPage::addToggle(const Look& look, const char* captionKey,
         return item;
     };
     const auto toggle = make<Toggle>(
-        std::vector{face(look.onPicture, 16, colour::white), face(look.offPicture, look.offSize, colour::black)}, nullptr);
+        std::vector{face(look.onPicture, 16, colour::white), face(look.offPicture, look.offSize, colour::black)},
+        nullptr);
     toggle->setIndex(on ? kOn : kOff);
     toggle->setCallback([self = toggle.get(), flipped = std::move(flipped)] { flipped(*self); });
     return buttons().add(toggle);

@@ -8,7 +8,6 @@ namespace game {
 class SocialPage : public MenuPage {
 public:
     explicit SocialPage(MainSceneMenuLayer& menu);
-
 };
 
 }  // namespace game

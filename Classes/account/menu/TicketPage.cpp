@@ -37,7 +37,8 @@ void TicketPage::addConversation(const std::vector<ComplaintRecordData>& convers
         stack(boldLabel(message->sendTime, 14, colour::black), layerWidth / 2);
         stack(boxed(boldLabel(message->content, 20, colour::black), {messageWidth(), 0}, Align::Left), 0);
         stack(message->fromStaff ? boldLabel(text("M_yxkf"), 20, colour::pureRed)
-                                 : boldLabel(text("M_ns"), 20, colour::black), 0);
+                                 : boldLabel(text("M_ns"), 20, colour::black),
+              0);
     }
     layer->setSize({layerWidth, top});
 
@@ -47,7 +48,9 @@ void TicketPage::addConversation(const std::vector<ComplaintRecordData>& convers
 }
 
 void TicketPage::addRatingButton(const char* captionKey, float x, Rating rating) {
-    const auto rate = [&service = menu().service(), orderId = ticket_.orderId, rating] { service.rate(orderId, rating); };
+    const auto rate = [&service = menu().service(), orderId = ticket_.orderId, rating] {
+        service.rate(orderId, rating);
+    };
     const auto item =
         silentButton("login-BN-MAN1.png", [this, rate] { menu().ask({.message = text("Msg_GMEnd"), .yes = rate}); });
     item->add(fitted(boldLabel(text(captionKey), {18, 10}), 0.52f * item->width()), 1).atFraction(0.7f, 0.5f);

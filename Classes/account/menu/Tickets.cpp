@@ -1,6 +1,5 @@
 #include "Classes/account/menu/Tickets.h"
 
-
 namespace game {
 
 SystemMailData::SystemMailData(const Json& entry)

@@ -22,7 +22,8 @@ TEST_F(MenuGallery, Tabs) {
     player.shot("menu-social");
     player.tapText("Msg_yxgl");
     player.shot("menu-guide");
-    player.scrollTo(player.labelContaining(game::text("Msg_glms67")), player.ofClass("ScrollView").in(player.ofClass("GuidePage")));
+    player.scrollTo(player.labelContaining(game::text("Msg_glms67")),
+                    player.ofClass("ScrollView").in(player.ofClass("GuidePage")));
     player.shot("menu-guide-end");
 }
 
@@ -30,7 +31,8 @@ TEST_F(MenuGallery, CustomerService) {
     startInMenu("M_lxkf");
     complain("Lost gold", "My gold did not arrive.");
     player.skip(kClerkSeconds);
-    complain("The tower's third floor is too hard", "I have tried it eleven times with every deck that I can think of.");
+    complain("The tower's third floor is too hard",
+             "I have tried it eleven times with every deck that I can think of.");
     player.shot("menu-service");
     player.tapText("M_wjss");
     player.shot("menu-complaint");

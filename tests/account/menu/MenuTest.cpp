@@ -63,7 +63,7 @@ TEST_F(SystemMenu, EverythingIsKeptOverARestartAndNoSecretShows) {
     submit({"ann_", "Tr0ub4dor", "ann@example.org"}, "M_bd");
     expectBox("M_zhbdcg");
     EXPECT_FALSE(player.sees(player.text("M_zhbd")));
-    EXPECT_EQ(player.picture("bonus-bn.png").nth(0)->y(), 366);
+    EXPECT_EQ(player.text("M_xgnc")->parent()->y(), 366);
 
     player.tapText("M_xgnc");
     submit({"Änne"}, "M_xg");
@@ -146,7 +146,8 @@ TEST_F(SystemMenu, RenamingIsFreeOnceAndThenCostsGems) {
         expectBox(key);
     }
     EXPECT_EQ(player.input().text(), "Bob");
-    for (const auto& [code, key] : {std::pair{1, "s_Tips1"}, {3, "s_Tips3"}, {4, "s_Tips4"}, {6, "Meg_ncbhf"}, {7, "Meg_gmbs"}}) {
+    for (const auto& [code, key] :
+         {std::pair{1, "s_Tips1"}, {3, "s_Tips3"}, {4, "s_Tips4"}, {6, "Meg_ncbhf"}, {7, "Meg_gmbs"}}) {
         realm.answerNext("UpdateNickName.php", format(R"({{"result":"{}"}})", code));
         player.tapText("M_xg");
         expectBox(key);
