@@ -9,6 +9,7 @@ TEST_F(MenuGallery, Tabs) {
     startAtHome();
     game::ServerList::share().bing = "1";
     openMenu();
+    player.wait(1);
     player.shot("menu-account");
     player.tapText("M_zhbd");
     player.shot("menu-bind");
