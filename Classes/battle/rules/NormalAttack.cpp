@@ -18,13 +18,9 @@ void SkillData::normalAttackCard(Card& target) {
     int damage = checkBeforeAttackSkill(target, getCardReallyHurt(caster, 1, target));
     battle.showMove(EffectCode::Lunge, caster);
     battle.showHit(caster.type, target, ParticleType::Spurting);
-    if (rules.dodge(target)) {
-        log("闪躲");
-        battle.show(EffectCode::Miss, &target);
-        return rules.removeAddAttack(caster);
-    }
+    if (rules.dodge(target)) return dodgeSkill(target);
     damage = checkDuringAttackSkill(target, damage);
-    if (rules.expel(damage, caster, target)) return expelStrike();
+    if (rules.expel(damage, caster, target)) return addAnionc();
 
     int newLife = std::max(target.hp - damage, 0);
     const bool shielded = rules.divineShield(newLife, target);
@@ -39,6 +35,8 @@ void SkillData::normalAttackCard(Card& target) {
     const bool revived = checkAfterAttackSkill(target, newLife, damage);
     if (!shielded && !revived) battle.storeLife(target, newLife);
     battle.effects[number].complete(target);
+    // Only now, so that an attacker that explodes takes its share of the life that the hit has left.
+    checkAtkCardSkill(target);
     if (rules.violent(caster, target)) log("普通攻击 嗜血狂暴");
 }
 
@@ -93,7 +91,6 @@ bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
     rules.fanaticism(target, newLife);
     rules.devilAbosrb(caster, target);
     rules.removeAddAttack(caster);
-    checkAtkCardSkill(target);
     return revived;
 }
 
@@ -106,7 +103,13 @@ void SkillData::checkAtkCardSkill(Card& target) {
     if (!caster.isAlive() && caster.spend(Marker::Explosion)) explodeSkill(target, caster);
 }
 
-void SkillData::expelStrike() {
+void SkillData::dodgeSkill(Card& target) {
+    log("闪躲");
+    battle.show(EffectCode::Miss, &target);
+    rules.removeAddAttack(caster);
+}
+
+void SkillData::addAnionc() {
     rules.removeAddAttack(caster);
     std::erase_if(battle.effects, [](const Effect& effect) { return !effect.isCue(); });
     battle.showMove(EffectCode::ExpelStrike, caster);

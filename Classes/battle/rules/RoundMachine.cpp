@@ -40,10 +40,7 @@ void RoundMachine::perform(Step step) {
         case Step::ShowEffects: return showEffects(Step::ContinueAction);
         case Step::ContinueAction: return continueAction();
         case Step::SendBack: return quzhu();
-        case Step::FinishRefresh:
-            isCardLife();
-            ++attackerIndex_;
-            return go(Step::EndTest);
+        case Step::FinishRefresh: return CallBackWhenRefreshStatusFinished();
         case Step::Opening:
         case Step::AwaitPlayer:
         case Step::Over: break;
@@ -185,6 +182,10 @@ void RoundMachine::isCardFight() {
     if (attackerIndex_ >= std::ssize(field)) return finishTurn();
 
     if (opponentActs && !battle_.normalOrder) refillHand(SideId::Opponent);
+    attackAction();
+}
+
+void RoundMachine::attackAction() {
     attackPhase_ = true;
     slot_ = 0;
     go(Step::AttackItem);
@@ -211,6 +212,12 @@ void RoundMachine::attackRound() {
 void RoundMachine::CardRefresh() {
     refreshBuff(battle_, *acting().field[attackerIndex_]);
     showEffects(Step::FinishRefresh);
+}
+
+void RoundMachine::CallBackWhenRefreshStatusFinished() {
+    isCardLife();
+    ++attackerIndex_;
+    go(Step::EndTest);
 }
 
 void RoundMachine::showEffects(Step then) {
@@ -261,21 +268,27 @@ void RoundMachine::quzhu() {
 void RoundMachine::isCardLife() {
     if (battle_.quick || battle_.quickRequested) return;
     for (const SideId id : kBothSides) {
-        Side& side = battle_.side(id);
-        for (Card* card : side.field) {
-            if (card->isAlive() || card->inGraveyard) continue;
-            card->inGraveyard = true;
-            side.graveyard.push_back(card);
-            presenter_.cardBuried(id, *card);
+        for (Card* card : battle_.side(id).field) {
+            if (!card->isAlive() && !card->inGraveyard) addDeathCardNum(id, *card);
         }
     }
 }
 
+void RoundMachine::addDeathCardNum(SideId id, Card& card) {
+    card.inGraveyard = true;
+    battle_.side(id).graveyard.push_back(&card);
+    presenter_.cardBuried(id, card);
+}
+
 // Turns and rounds
 
-void RoundMachine::finishTurn() {
+void RoundMachine::moveMyAttakCard() {
     FightingLogic::RemoveDeathAtkCard(battle_);
     presenter_.fieldsClosedUp();
+}
+
+void RoundMachine::finishTurn() {
+    moveMyAttakCard();
 
     const SideId following = otherSide(battle_.actingSide);
     const bool secondTurn = battle_.normalOrder == (following == SideId::Player);

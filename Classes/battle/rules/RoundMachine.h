@@ -69,16 +69,20 @@ private:
     void setQuick();
 
     void isCardFight();
+    void attackAction();
     void attackRound();
     void CardRefresh();
+    void CallBackWhenRefreshStatusFinished();
     void showEffects(Step then);
     void continueAction();
     void SkillFinished();
     void RepelCard();
     void quzhu();
     void isCardLife();
+    void addDeathCardNum(SideId id, Card& card);
 
     void finishTurn();
+    void moveMyAttakCard();
     void startPlayerTurn();
     void RoundNumPlus();
     void growBudgets();

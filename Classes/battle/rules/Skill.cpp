@@ -52,9 +52,13 @@ bool Skill::proceed() {
     return true;
 }
 
+void Skill::setCardsSKillCD() {
+    if (std::exchange(storeCooldown_, false) && cooldownSlot_) cooldownSlot_->cooldown = currentSkill_->cooldown;
+}
+
 ActionReport Skill::finish() {
     if (!currentSkill_) return {};
-    if (std::exchange(storeCooldown_, false) && cooldownSlot_) cooldownSlot_->cooldown = currentSkill_->cooldown;
+    setCardsSKillCD();
     const ActionReport report = currentSkill_->report;
     currentSkill_.reset();
     return report;

@@ -33,6 +33,7 @@ public:
 
 private:
     SkillData* begin(int actingIndex);
+    void setCardsSKillCD();
 
     Battle& battle_;
     std::optional<SkillData> currentSkill_;

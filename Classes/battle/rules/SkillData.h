@@ -82,7 +82,9 @@ private:
     /// Returns whether the target came back to life, and so is spared its new life.
     bool checkAfterAttackSkill(Card& target, int newLife, int damage);
     void checkAtkCardSkill(Card& target);
-    void expelStrike();
+    void dodgeSkill(Card& target);
+    /// The strike that sends the target back; it replaces the attack's other effects.
+    void addAnionc();
     void strikeBackSkill(Card& target);
     void spikedSkill(int damage, Card& target);
     void coldSkill(Card& target, bool isNew);

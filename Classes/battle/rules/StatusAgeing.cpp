@@ -7,7 +7,7 @@ namespace {
 
 /// Counts every status of the list down, in order. `step` hears of each and whether it has just ended.
 template <class Step>
-void age(Card& card, StatusList list, Step step) {
+void refreshEachBuff(Card& card, StatusList list, Step step) {
     CardStatus::Statuses& statuses = card.statuses(list);
     if (statuses.empty()) return;
     for (CardStatusInfo& status : statuses) {
@@ -18,26 +18,29 @@ void age(Card& card, StatusList list, Step step) {
 }
 
 void refreshAttackBuff(Battle& battle, Card& card, bool isDebuff) {
-    age(card, isDebuff ? StatusList::AttackDebuff : StatusList::AttackBuff, [&](const auto& status, bool ended) {
-        if (!ended) return;
-        const int attack = attackWithout(card, status, isDebuff);
-        battle.setAttack(card, attack, attack - card.atk);
-        removeStatusIcon(battle, card, status.name);
-    });
+    refreshEachBuff(card, isDebuff ? StatusList::AttackDebuff : StatusList::AttackBuff,
+                    [&](const auto& status, bool ended) {
+                        if (!ended) return;
+                        const int attack = attackWithout(card, status, isDebuff);
+                        battle.setAttack(card, attack, attack - card.atk);
+                        removeStatusIcon(battle, card, status.name);
+                    });
 }
 
 void refreshLifeBuff(Battle& battle, Card& card, bool isDebuff) {
-    age(card, isDebuff ? StatusList::LifeDebuff : StatusList::LifeBuff, [&](const auto& status, bool ended) {
-        if (ended) return removeStatusIcon(battle, card, status.name);
-        const int sign = isDebuff ? -1 : 1;
-        const int life = status.isRatio ? whole(timesFloat(card.hp, 1 + static_cast<float>(sign) * status.value) + 0.5)
-                                        : sum(card.hp, sign * whole(status.value + 0.5));
-        battle.setLife(card, life, std::max(life, 0) - card.hp);
-    });
+    refreshEachBuff(
+        card, isDebuff ? StatusList::LifeDebuff : StatusList::LifeBuff, [&](const auto& status, bool ended) {
+            if (ended) return removeStatusIcon(battle, card, status.name);
+            const int sign = isDebuff ? -1 : 1;
+            const int life = status.isRatio
+                                 ? whole(timesFloat(card.hp, 1 + static_cast<float>(sign) * status.value) + 0.5)
+                                 : sum(card.hp, sign * whole(status.value + 0.5));
+            battle.setLife(card, life, std::max(life, 0) - card.hp);
+        });
 }
 
 void refreshStopAttack(Battle& battle, Card& card) {
-    age(card, StatusList::Control, [&](const auto& status, bool ended) {
+    refreshEachBuff(card, StatusList::Control, [&](const auto& status, bool ended) {
         if (!ended) return;
         removeStatusIcon(battle, card, status.name);
         battle.removeIcon(card, StatusIcon::Control);
@@ -72,7 +75,7 @@ void refreshBuff(Battle& battle, Card& card) {
 
 void refreshBuffWhenRoundFinish(Battle& battle, Card& card) {
     for (const StatusList list : {StatusList::Protection, StatusList::PhysicalImmunity, StatusList::LethalWound}) {
-        age(card, list, [&](const CardStatusInfo& status, bool ended) {
+        refreshEachBuff(card, list, [&](const CardStatusInfo& status, bool ended) {
             const bool stealth = status.name == Status::Sneak || status.name == Status::Invisibility;
             if (ended && stealth) battle.show(EffectCode::EndStealth, &card);
         });

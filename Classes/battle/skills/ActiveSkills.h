@@ -58,11 +58,12 @@ void sacrifice(SkillData& action);
 void resurrection(SkillData& action);
 void repatriate(SkillData& action);
 
-/// A card carries one poison at a time.
-inline void removePoison(Card& card) {
-    std::erase_if(card.statuses(StatusList::LifeDebuff), [](const CardStatusInfo& status) {
+/// A card carries one poison at a time. Returns whether it had one.
+inline bool removePoison(Card& card) {
+    const auto isPoison = [](const CardStatusInfo& status) {
         return status.name == Status::Venom || status.name == Status::VenomSplash;
-    });
+    };
+    return std::erase_if(card.statuses(StatusList::LifeDebuff), isPoison) > 0;
 }
 
 }  // namespace game::skills

@@ -179,7 +179,8 @@ void venomSplash(SkillData& action) {
 
     beginCast(action, EffectCode::GroupCast, targets, "Venom-2.wav", 4);
     for (Card* target : targets) {
-        removePoison(*target);
+        // The new poison may not take, and then nothing would ever end the old one's icon.
+        if (removePoison(*target)) battle.removeIcon(*target, StatusIcon::Poison);
         const std::size_t burst = battle.effects.size();
         showBurst(battle, *target, AreaBurst::VenomSplash);
         const int damage = action.getCardReallyHurt(action.caster, 0.5f, *target);

@@ -13,14 +13,19 @@ struct Aura {
     Status status;
 };
 
+bool isKin(const Card& card, Race race) { return card.race == race && card.isAlive(); }
+
+bool checkCardTypeCount(const BattleRow& cards, Race race) {
+    return std::ranges::count_if(cards, [&](const Card* card) { return isKin(*card, race); }) >= kCardsForAura;
+}
+
 void castAura(SkillData& action, const Aura& aura) {
     Battle& battle = action.battle;
-    const auto kin = [&](const Card* card) { return card->race == aura.race && card->isAlive(); };
-    if (std::ranges::count_if(action.ownCards, kin) < kCardsForAura) return;
+    if (!checkCardTypeCount(action.ownCards, aura.race)) return;
     battle.showMove(EffectCode::StatusWobble, action.caster);
     for (Card* card : action.ownCards) {
         if (aura.race == Race::Demon) log("_atkCard->getRace()=={}", static_cast<int>(card->race));
-        if (!kin(card)) continue;
+        if (!isKin(*card, aura.race)) continue;
         battle.show(aura.effect, card);
         card->add(StatusList::AttackBuff, {aura.status, 0.25f, true, 3});
         battle.setAttack(*card, whole(card->atk * 1.25), whole(timesFloat(card->atk, 0.25f)));

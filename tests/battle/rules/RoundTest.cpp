@@ -115,6 +115,16 @@ TEST_F(RoundTest, ACardSleepsARoundAndThenUsesItsUnlockedSlots) {
     EXPECT_EQ(card->atk, 100);
 }
 
+TEST_F(RoundTest, StealthOutlastsTheSleepAndTheFirstWakingRound) {
+    Battle& battle = begin({makeCard(100, 0, 1, {SKSneak}), makeCard(1, 1, 1)}, {makeCard(100, 10, 1, {SkSwift})});
+    Card& sneak = *battle.player.hand[0];
+    machine_->playByHand(sneak);
+    endTurns(2);
+    EXPECT_EQ(sneak.hp, 100);
+    endTurns(1);
+    EXPECT_EQ(sneak.hp, 90);
+}
+
 TEST_F(RoundTest, AnOpponentMovingFirstDrawsOnlyBeforeItAttacks) {
     const Battle& battle = begin(copies(1, 1, 0, 1), copies(8, 1, 1, 5), {.normalOrder = false});
     EXPECT_TRUE(machine_->awaitsPlayer());

@@ -154,6 +154,8 @@ const Scenario kScenarios[] = {
     {"an attacker spends one life at a time", kNormal, {{{SKNirvana, SKReincarnated}, 10}}, {{{SKSpiked}}}, {},
      "2500/1000 | 4000/1000"},
     {"explosion", kNormal, {{.hp = 1000}}, {{{SKOwn_Explosion}, 1}}, {}, "700/1000 | 0/1000", "5 9 2 48 2"},
+    {"an attacker's explosion follows its hit", kNormal, {{{SKOwn_Explosion}, 10}}, {{{SKSpiked}, 2000}}, {},
+     "0/1000 | 700/1000", "5 9 2 50 2 48 2"},
     {"devil", kNormal, {kTerran}, {{{SKDevil, SKGod}}}, {}, "5000/1000 | 4350/1000", "5 9 65 2"},
     {"god", kNormal, {kDemon}, {{{SKGod}}}, {}, "5000/1000 | 4350/1000", "5 9 59 2"},
     {"terran", kNormal, {kProtoss}, {{{SKTerran}}}, {}, "5000/1000 | 4350/1000", "5 9 69 2"},
@@ -367,6 +369,18 @@ TEST_F(ScenarioTest, EachSkillDoesWhatItPromises) {
         SCOPED_TRACE(scenario.name);
         EXPECT_NO_THROW(play(scenario));
     }
+}
+
+TEST_F(ScenarioTest, ASplashThatWashesPoisonOffTakesItsIconToo) {
+    ScriptedRandom random({46});
+    Battle battle({}, random);
+    lineUp(battle, SideId::Opponent, {kPlain});
+    lineUp(battle, SideId::Player, {kPlain});
+    poisonFoe(battle);
+    Skill(battle).attack(static_cast<int>(SKVenom_Splash), 0);
+    EXPECT_EQ(describe(battle.opponent.field), "4500/1000");
+    EXPECT_THAT(battle.effects, testing::Contains(testing::AllOf(testing::Field(&Effect::code, EffectCode::RemoveIcon),
+                                                                 testing::Field(&Effect::icon, StatusIcon::Poison))));
 }
 
 TEST_F(ScenarioTest, NoSkillLacksAScenario) {
