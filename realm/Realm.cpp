@@ -27,8 +27,8 @@ Options completed(Options options) {
 
 Rules allRules() {
     Rules rules;
-    for (const auto install : {installFoundation, installBattle, installAccount, installHub, installCards,
-                               installAdventure, installArena, installSocial, installShop}) {
+    for (const auto install : {installFoundation, installAccount, installHub, installCards, installAdventure,
+                               installArena, installSocial, installShop}) {
         install(rules);
     }
     return rules;

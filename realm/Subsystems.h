@@ -6,7 +6,6 @@ namespace realm {
 class Rules;
 
 void installFoundation(Rules& rules);
-void installBattle(Rules& rules);
 void installAccount(Rules& rules);
 void installHub(Rules& rules);
 void installCards(Rules& rules);

@@ -44,18 +44,19 @@ void AttackAnimation::show() {
 }
 
 void AttackAnimation::PhyAtkAnimation() {
-    const Action strike = sequence(upZOrder(), together(scaleTo(0.12f, 1.3f), rotateTo(0.12f, -10 * forward())),
-                                   advance(0.09f, -35), together(advance(0.06f, 105), scaleTo(0.06f, actor_->scale())));
+    const Action strike =
+        sequence(upZOrder(), together(scaleTo(0.12f, 1.3f), rotateTo(0.12f, -10 * forward())), advance(0.09f, -35),
+                 together(advance(0.06f, 105), scaleTo(0.06f, actorSprite_->scale())));
     // The hit shows while the card is on its way back.
-    actor_->run(sequence(strike, together(rotateTo(0.09f, 0), advance(0.09f, -70)), delay(0.12f), reSetZOrder()));
+    actorSprite_->run(sequence(strike, together(rotateTo(0.09f, 0), advance(0.09f, -70)), delay(0.12f), reSetZOrder()));
     holdFor(strike.duration);
     methodPlayParticle();
 }
 
 void AttackAnimation::magicAtk() {
-    const float scale = actor_->scale();
+    const float scale = actorSprite_->scale();
     const Action gather = sequence(upZOrder(), advance(0.09f, -37), scaleTo(0.06f, 1.4f * scale), advance(0.06f, 37));
-    actor_->run(sequence(gather, scaleTo(0.06f, scale), delay(0.12f), reSetZOrder()));
+    actorSprite_->run(sequence(gather, scaleTo(0.06f, scale), delay(0.12f), reSetZOrder()));
     after(gather.duration, [this] {
         constexpr float kShining = 0.18f;
         addLightSpr(sequence(delay(kShining), fadeOut(0.27f)));
@@ -65,22 +66,22 @@ void AttackAnimation::magicAtk() {
 }
 
 void AttackAnimation::bossPhyAtkAnimation() {
-    await(*actor_, sequence(heave(), settle()));
+    await(*actorSprite_, sequence(heave(), settle()));
     after(heave().duration, [this] { methodPlayGroupParticle(); });
 }
 
 void AttackAnimation::addLifeAnimation() {
     const Action swell = sequence(upZOrder(), scaleTo(0.3f, 0.7f), easeExponentialOut(scaleTo(0.1f, 0.88f)));
-    await(*actor_, sequence(swell, easeExponentialIn(scaleTo(0.3f, kRestingScale)), reSetZOrder()));
+    await(*actorSprite_, sequence(swell, easeExponentialIn(scaleTo(0.3f, kRestingScale)), reSetZOrder()));
     after(swell.duration, [this] { methodPlayParticle(); });
 }
 
 void AttackAnimation::addStatusAnimation() {
-    const float scale = actor_->scale();
+    const float scale = actorSprite_->scale();
     const Action wobble = sequence(
         upZOrder(), together(rotateTo(0.06f, 15 * forward()), scaleTo(0.1f, 1.3f * scale), moveBy(0.06f, {0, 45})),
         together(rotateTo(0.12f, 0), scaleTo(0.1f, scale), moveBy(0.12f, {0, -45})), reSetZOrder());
-    actor_->run(wobble);
+    actorSprite_->run(wobble);
     after(wobble.duration, [this] {
         addLightSpr(delay(0.2f));
         methodPlayParticle();
@@ -97,7 +98,7 @@ void AttackAnimation::expelAnimation() {
 void AttackAnimation::banishAnimation() {
     windUp();
     const float seconds =
-        playOnce(*target_->add(kBanishment.makeSprite(), CardMarks::kEffectZ).centred(), kBanishment.animate());
+        playOnce(*targetSprite_->add(kBanishment.makeSprite(), CardMarks::kEffectZ).centred(), kBanishment.animate());
     addLightSpr(delay(seconds));
     holdFor(seconds);
 }
@@ -111,18 +112,20 @@ void AttackAnimation::fuhuoAnimation() {
 
 float AttackAnimation::windUp() {
     constexpr float kFlashing = 0.1f;
-    Sprite& flash = *actor_->add(kWhiteFlash.makeSprite()).centred().run(kWhiteFlash.animate());
-    fit(flash, *actor_);
+    Sprite& flash = *actorSprite_->add(kWhiteFlash.makeSprite()).centred().run(kWhiteFlash.animate());
+    fit(flash, *actorSprite_);
     playOnce(flash, delay(kFlashing));
     const Action strike = sequence(delay(kFlashing), heave(), settle());
-    actor_->run(strike);
+    actorSprite_->run(strike);
     return strike.duration;
 }
 
-void AttackAnimation::methodPlayParticle() { playParticle(actor_, target_->parent() ? target_.get() : nullptr); }
+void AttackAnimation::methodPlayParticle() {
+    playParticle(actorSprite_, targetSprite_->parent() ? targetSprite_.get() : nullptr);
+}
 
 void AttackAnimation::methodPlayGroupParticle() {
-    for (const Card* card : record_.group) playParticle(actor_, spriteOf(card));
+    for (const Card* card : record_.group) playParticle(actorSprite_, spriteOf(card));
 }
 
 void AttackAnimation::after(float seconds, Callback step) {
@@ -130,7 +133,7 @@ void AttackAnimation::after(float seconds, Callback step) {
 }
 
 void AttackAnimation::addLightSpr(Action life) {
-    playOnce(*actor_->add(sprite("attackLight.png"), -1, kLightTag).centred(), std::move(life));
+    playOnce(*actorSprite_->add(sprite("attackLight.png"), -1, kLightTag).centred(), std::move(life));
 }
 
 }  // namespace game

@@ -49,37 +49,21 @@ void DamageAnimation::showAreaBurst(const Effect& record) {
 }
 
 void DamageAnimation::show() {
-    static constexpr Bolt kPyroblast{"damnation.wav",
-                                     {"Pyroblast.plist", "pyroblastL{}.png", 0.03f, 0, 16},
-                                     {"Pyroblast.plist", "pyroblast{}.png", 0.03f, 0, 8},
-                                     {"Pyroblast.plist", "pyroblastBoom{}.png", 0.03f, 0, 14}};
-    static constexpr Bolt kRingOfFrost{"ringOfForst.wav",
-                                       {"RingOfFrost.plist", "ringOfFrostL{}.png", 0.03f, 0, 14},
-                                       {"RingOfFrost.plist", "ringOfFrost{}.png", 0.03f, 0, 8},
-                                       {"RingOfFrost.plist", "ringOfFrostBoom{}.png", 0.03f, 0, 14}};
-
     if (const Overlay* row = findOverlay(record_.code)) return showOverlay(*row);
-    if (record_.code == EffectCode::GroupDamage) {
-        for (const Card* card : record_.group) {
-            if (!card->atkSprite) continue;
-            playParticle(card->atkSprite);
-            methodMagicDamageAction(*card->atkSprite);
-        }
-        return;
-    }
+    if (record_.code == EffectCode::GroupDamage) return GroupDamageAnimation();
 
-    playParticle(target_);
+    playParticle(targetSprite_);
     switch (record_.code) {
-        case EffectCode::MagicHit: return methodMagicDamageAction(*target_);
+        case EffectCode::MagicHit: return methodMagicDamageAction(*targetSprite_);
         case EffectCode::Expel: return;  // Its particle is all there is to see.
-        case EffectCode::Miss: playSound("Dodge.wav"); return showWord("miss-hit.png", 1.5f, 0.2f);
-        case EffectCode::DoubleHit: CardMarks::redFlash(*target_); return showWord("2hit.png", 1.2f, 0.3f);
-        case EffectCode::Madness: return tint(150, kMadness);
-        case EffectCode::MadnessEnd: return tint(255, colour::white);
-        case EffectCode::Stealth: playSound("Stealth.wav"); return holdFor(CardMarks::beginStealth(*target_));
-        case EffectCode::Shake: return await(*target_, CardMarks::shake());
-        case EffectCode::Pyroblast: return showBolt(kPyroblast);
-        case EffectCode::RingOfFrost: return showBolt(kRingOfFrost);
+        case EffectCode::Miss: return missAnimation();
+        case EffectCode::DoubleHit: return BatterAnimation();
+        case EffectCode::Madness: return FrenziedAnimation(true);
+        case EffectCode::MadnessEnd: return FrenziedAnimation(false);
+        case EffectCode::Stealth: return qianxinAnimation();
+        case EffectCode::Shake: return await(*targetSprite_, CardMarks::shake());
+        case EffectCode::Pyroblast: return pyroblastAnimation();
+        case EffectCode::RingOfFrost: return ringOfForstAnimation();
         case EffectCode::ChainLight: return chainLightAnimation();
         default: return showSkillSheet();
     }
@@ -89,57 +73,67 @@ void DamageAnimation::showOverlay(const Overlay& row) {
     const auto sparedBoss = [&](Overlay::Trait trait) { return staging_.boss && row.has(trait); };
     if (row.sound) playSound(row.sound);
     if (row.has(Overlay::FromSource)) {
-        playParticle(spriteOf(record_.actor), target_);
+        playParticle(spriteOf(record_.actor), targetSprite_);
     } else {
-        playParticle(target_);
+        playParticle(targetSprite_);
     }
-    if (row.has(Overlay::Icon)) CardMarks::statusAnimation(*target_, record_.icon);
-    if (!sparedBoss(Overlay::NoBossGlow)) CardMarks::selecAnimation(*target_, row.glow);
+    if (row.has(Overlay::Icon)) CardMarks::statusAnimation(*targetSprite_, record_.icon);
+    if (!sparedBoss(Overlay::NoBossGlow)) CardMarks::selecAnimation(*targetSprite_, row.glow);
     const bool flashes = row.has(Overlay::Flash) && !sparedBoss(Overlay::NoBossFlash);
     if (flashes) showRedFlash();
-    if (row.code == EffectCode::Dizziness || row.code == EffectCode::Shock) return showControl(row);
+    if (record_.code == EffectCode::Dizziness || record_.code == EffectCode::Shock) return showControl(row);
 
     if (row.has(Overlay::Shake)) {
-        target_->run(CardMarks::shake());
+        targetSprite_->run(CardMarks::shake());
     } else if (flashes) {
-        target_->run(CardMarks::jitter());
+        targetSprite_->run(CardMarks::jitter());
     }
-    if (row.code == EffectCode::Swift) log("count ===={}", loadSheet(row.reel.sheet));
+    if (record_.code == EffectCode::Swift) log("count ===={}", loadSheet(row.reel.sheet));
     holdFor(playOnce(*addOverlaySprite(row), row.reel.animate()));
 }
 
 Ptr<Sprite> DamageAnimation::addOverlaySprite(const Overlay& row) {
-    if (const Node* board = Particle::share().board(); board && row.code == EffectCode::Puncture) {
+    if (const Node* board = Particle::share().board(); board && record_.code == EffectCode::Puncture) {
         // It goes through the card to the hero behind.
         return addToBoard(row.reel, board->size().at(0.048f, staging_.opponentActs ? 0.119f : 0.88f), kPortraitEffectZ);
     }
     auto picture = row.reel.makeSprite();
-    if (row.code == EffectCode::Buckler) picture->setPicture("dun_0001.png");
-    if (row.code == EffectCode::Hit2) picture->setFrame(director().textures().frame("lj_0001.png"));
-    target_->add(picture, kEffectZ).atFraction(0.5f, row.has(Overlay::Upper) ? kUpperPoint : 0.5f).scale(row.scale);
-    if (row.code == EffectCode::IceBolt) picture->setY(picture->y() + 20);
-    if (row.has(Overlay::Fitted)) fit(*picture, *target_, row.scale);
+    if (record_.code == EffectCode::Buckler) picture->setPicture("dun_0001.png");
+    if (record_.code == EffectCode::Hit2) picture->setFrame(director().textures().frame("lj_0001.png"));
+    targetSprite_->add(picture, kEffectZ)
+        .atFraction(0.5f, row.has(Overlay::Upper) ? kUpperPoint : 0.5f)
+        .scale(row.scale);
+    if (record_.code == EffectCode::IceBolt) picture->setY(picture->y() + 20);
+    if (row.has(Overlay::Fitted)) fit(*picture, *targetSprite_, row.scale);
     if (row.has(Overlay::Control)) picture->setTag(static_cast<int>(StatusIcon::Control));
     return picture;
 }
 
 void DamageAnimation::showControl(const Overlay& row) {
-    if (row.code == EffectCode::Dizziness) {
-        await(*target_, CardMarks::shake());
-        target_->run(act::sequence(act::rotateBy(0.4f, -360), act::rotateTo(0, 0)));
+    if (record_.code == EffectCode::Dizziness) {
+        await(*targetSprite_, CardMarks::shake());
+        targetSprite_->run(act::sequence(act::rotateBy(0.4f, -360), act::rotateTo(0, 0)));
         if (record_.resisted) return;
     } else {
-        await(*target_, act::sequence(CardMarks::shake(), act::delay(0.03f)));
+        await(*targetSprite_, act::sequence(CardMarks::shake(), act::delay(0.03f)));
         showRedFlash();
     }
-    CardMarks::remove(*target_, StatusIcon::Control);
+    CardMarks::remove(*targetSprite_, StatusIcon::Control);
     addOverlaySprite(row)->run(act::forever(row.reel.animate()));
 }
 
 void DamageAnimation::showSkillSheet() {
     const bool turned = record_.code == EffectCode::ChainAttack && record_.direction >= -1 && record_.direction <= 2;
-    holdFor(addSkillAnimation(*target_, *findSkillSheet(record_.code), turned ? 90.f * record_.direction : 0,
+    holdFor(addSkillAnimation(*targetSprite_, *findSkillSheet(record_.code), turned ? 90.f * record_.direction : 0,
                               record_.code == EffectCode::Damnation ? record_.scale : 1));
+}
+
+void DamageAnimation::GroupDamageAnimation() {
+    for (const Card* card : record_.group) {
+        if (!card->atkSprite) continue;
+        playParticle(card->atkSprite);
+        methodMagicDamageAction(*card->atkSprite);
+    }
 }
 
 void DamageAnimation::methodMagicDamageAction(Node& card) {
@@ -150,23 +144,54 @@ void DamageAnimation::methodMagicDamageAction(Node& card) {
 
 void DamageAnimation::showRedFlash() {
     // The world boss is no card, and a card-shaped flash would not fit it.
-    if (!staging_.boss || staging_.opponentActs) CardMarks::redFlash(*target_);
+    if (!staging_.boss || staging_.opponentActs) CardMarks::redFlash(*targetSprite_);
 }
 
 void DamageAnimation::showWord(const char* picture, float scale, float stay) {
-    Sprite& word = *target_->add(sprite(packaged(picture)), 1).atFraction(0.5f, kUpperPoint).scale(scale);
+    Sprite& word = *targetSprite_->add(sprite(packaged(picture)), 1).atFraction(0.5f, kUpperPoint).scale(scale);
     holdFor(playOnce(word, act::sequence(act::delay(stay), act::moveBy(0.2f, {0, 30}), act::fadeOut(0.1f))));
 }
 
-void DamageAnimation::tint(int opacity, Colour colour) {
-    target_->setOpacity(opacity);
-    target_->setColour(colour);
+void DamageAnimation::missAnimation() {
+    playSound("Dodge.wav");
+    showWord("miss-hit.png", 1.5f, 0.2f);
+}
+
+void DamageAnimation::BatterAnimation() {
+    CardMarks::redFlash(*targetSprite_);
+    showWord("2hit.png", 1.2f, 0.3f);
+}
+
+void DamageAnimation::FrenziedAnimation(bool mad) {
+    targetSprite_->setOpacity(mad ? 150 : 255);
+    targetSprite_->setColour(mad ? kMadness : colour::white);
+}
+
+void DamageAnimation::qianxinAnimation() {
+    playSound("Stealth.wav");
+    holdFor(CardMarks::beginStealth(*targetSprite_));
+}
+
+void DamageAnimation::pyroblastAnimation() {
+    static constexpr Bolt kPyroblast{"damnation.wav",
+                                     {"Pyroblast.plist", "pyroblastL{}.png", 0.03f, 0, 16},
+                                     {"Pyroblast.plist", "pyroblast{}.png", 0.03f, 0, 8},
+                                     {"Pyroblast.plist", "pyroblastBoom{}.png", 0.03f, 0, 14}};
+    showBolt(kPyroblast);
+}
+
+void DamageAnimation::ringOfForstAnimation() {
+    static constexpr Bolt kRingOfFrost{"ringOfForst.wav",
+                                       {"RingOfFrost.plist", "ringOfFrostL{}.png", 0.03f, 0, 14},
+                                       {"RingOfFrost.plist", "ringOfFrost{}.png", 0.03f, 0, 8},
+                                       {"RingOfFrost.plist", "ringOfFrostBoom{}.png", 0.03f, 0, 14}};
+    showBolt(kRingOfFrost);
 }
 
 void DamageAnimation::showBolt(const Bolt& bolt) {
     playSound(bolt.sound);
-    const auto [x, y] = target_->position();
-    const auto [width, height] = target_->size();
+    const auto [x, y] = targetSprite_->position();
+    const auto [width, height] = targetSprite_->size();
     const auto flight = addToBoard(bolt.flight, {x, (record_.flipped ? y + 0.7f * height : 0.95f * y) - 50}, kBoltZ);
     flight->setRotation(record_.flipped ? 180 : 0);
 
@@ -187,15 +212,16 @@ void DamageAnimation::chainLightAnimation() {
     static constexpr Reel kStrip{"ChainLight.plist", "chainLightStrip{}.png", 0.03f, 0, 5};
 
     playSound("chainLight.wav");
-    Callback leap;
+    Callback setChainLightPosition;
     if (std::abs(record_.direction) == 1 && std::abs(record_.scale - kLastLinkScale) > 0.005f) {
-        const Point halfCard(record_.direction * target_->width() / 2, 0);
-        leap = [from = target_->position() + halfCard, way = halfCard * (2.f * std::abs(record_.distance) - 2)] {
+        const Point halfCard(record_.direction * targetSprite_->width() / 2, 0);
+        setChainLightPosition = [from = targetSprite_->position() + halfCard,
+                                 way = halfCard * (2.f * std::abs(record_.distance) - 2)] {
             playOnce(*addToBoard(kStrip, from, kEffectZ), act::together(kStrip.animate(), act::moveBy(0.1f, way)));
         };
     }
-    Sprite& link = *target_->add(kLink.makeSprite(), kEffectZ).centred().scale(record_.scale);
-    holdFor(playOnce(link, act::sequence(kLink.animate(), act::call(leap))));
+    Sprite& link = *targetSprite_->add(kLink.makeSprite(), kEffectZ).centred().scale(record_.scale);
+    holdFor(playOnce(link, act::sequence(kLink.animate(), act::call(setChainLightPosition))));
 }
 
 }  // namespace game

@@ -25,10 +25,17 @@ private:
     Ptr<Sprite> addOverlaySprite(const Overlay& row);
     void showControl(const Overlay& row);
     void showSkillSheet();
+    void GroupDamageAnimation();
     void methodMagicDamageAction(Node& card);
     void showRedFlash();
     void showWord(const char* picture, float scale, float stay);
-    void tint(int opacity, Colour colour);
+    void missAnimation();
+    void BatterAnimation();
+    /// Tints the card, or gives it its own colours back.
+    void FrenziedAnimation(bool mad);
+    void qianxinAnimation();
+    void pyroblastAnimation();
+    void ringOfForstAnimation();
     void showBolt(const Bolt& bolt);
     void chainLightAnimation();
 };

@@ -45,8 +45,8 @@ DigitalAnimation::DigitalAnimation(const Effect& record, Staging staging)
 void DigitalAnimation::show() { record_.code == EffectCode::HeroNumber ? showDamageHeroNum() : showCardNumber(); }
 
 void DigitalAnimation::showCardNumber() {
-    playParticle(target_);
-    valueLabel_ = target_->childByTag<Label>(isLife_ ? CardFrontSprite::kLifeTag : CardFrontSprite::kAttackTag);
+    playParticle(targetSprite_);
+    valueLabel_ = targetSprite_->childByTag<Label>(isLife_ ? CardFrontSprite::kLifeTag : CardFrontSprite::kAttackTag);
     counted_ = hold();
     schedule(&DigitalAnimation::count);
 
@@ -54,10 +54,10 @@ void DigitalAnimation::showCardNumber() {
     const Ptr<Label> number = record_.change > 0       ? floatingText(format("+ {}", amount), kGain)
                               : isLife_ && amount == 0 ? floatingText(" 0", colour::white)
                                                        : floatingText(format("- {}", amount), colour::pureRed);
-    const Point origin = valueLabel_ ? valueLabel_->position() : target_->size().at(0.5f, 0.5f);
+    const Point origin = valueLabel_ ? valueLabel_->position() : targetSprite_->size().at(0.5f, 0.5f);
     const float seconds =
-        playOnce(*target_->add(number, kFloatingZ).at(origin + Point(-20, 40)), floatAway(isLife_ ? 0.2f : 0.3f));
-    await(*target_, act::sequence(CardMarks::upZOrder(), act::delay(seconds), CardMarks::reSetZOrder()));
+        playOnce(*targetSprite_->add(number, kFloatingZ).at(origin + Point(-20, 40)), floatAway(isLife_ ? 0.2f : 0.3f));
+    await(*targetSprite_, act::sequence(CardMarks::upZOrder(), act::delay(seconds), CardMarks::reSetZOrder()));
 }
 
 void DigitalAnimation::count(float elapsed) {
@@ -86,11 +86,11 @@ Colour DigitalAnimation::valueColour() const {
 void DigitalAnimation::showDamageHeroNum() {
     static constexpr Reel kSlash{nullptr, "kan_{:04}.png", 0.05f, 1, 9};
 
-    Sprite& container = *target_->add(make<Sprite>(), 1, kContainerTag).centred();
-    container.setSize(target_->size());
+    Sprite& container = *targetSprite_->add(make<Sprite>(), 1, kContainerTag).centred();
+    container.setSize(targetSprite_->size());
     if (record_.change < 0) {
         playSound("Normal1.wav");
-        playOnce(*target_->add(kSlash.makeSprite(), CardMarks::kEffectZ).centred(), kSlash.animate());
+        playOnce(*targetSprite_->add(kSlash.makeSprite(), CardMarks::kEffectZ).centred(), kSlash.animate());
         addLossDigits(container);
     } else {
         // The portrait stands at the screen's edge, and the container doubles the text's width.

@@ -19,7 +19,6 @@ struct Overlay {
         NoBossGlow = 1 << 8,
     };
 
-    EffectCode code;
     const char* sound;
     Reel reel;
     Glow glow;

@@ -16,8 +16,8 @@ Ptr<Node> orStandIn(Node* node) { return node ? Ptr<Node>(node) : make<Node>(); 
 ParentAnt::ParentAnt(const Effect& record, Staging staging)
     : record_(record),
       staging_(staging),
-      actor_(orStandIn(spriteOf(record.actor))),
-      target_(orStandIn(record.portrait ? portraitOf(*record.portrait) : spriteOf(record.target))) {}
+      actorSprite_(orStandIn(spriteOf(record.actor))),
+      targetSprite_(orStandIn(record.portrait ? portraitOf(*record.portrait) : spriteOf(record.target))) {}
 
 Node* ParentAnt::spriteOf(const Card* card) { return card ? card->atkSprite.get() : nullptr; }
 

@@ -37,8 +37,8 @@ protected:
     const Effect record_;
     const Staging staging_;
     /// Never null: an effect that has nobody to play on plays on a node outside the scene.
-    const Ptr<Node> actor_;
-    const Ptr<Node> target_;
+    const Ptr<Node> actorSprite_;
+    const Ptr<Node> targetSprite_;
 
 private:
     void reportWhenDone();

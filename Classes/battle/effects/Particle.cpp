@@ -20,27 +20,31 @@ struct Kind {
     float flight = 0;  ///< Seconds from the first sprite to the second; 0 for one that stays.
     float lift = 0;    ///< Above the sprite's position, in its heights.
 };
-/// From ParticleType::Negative1 on.
-constexpr Kind kKinds[] = {
-    {"fumian.plist"},
-    {.file = "fumian2.plist", .lift = 1 / 3.1f},
-    {"DizzyP.plist"},
-    {"penxue.plist"},
-    {"pong2.plist"},
-    {"pong3.plist"},
-    {"strike4.plist"},
-    {"du.plist"},
-    {"ranshao.plist"},
-    {"huoqius.plist", 0.25f},
-    {"bingdan.plist", 0.35f},
-    {"ld_0.png", 0.2f},
-    {"shandian.plist", 0.35f},
-    {"buff.plist"},
-    {.file = "buff2.plist", .lift = -1 / 2.9f},
-    {"smoke.plist"},
-    {"xixue.plist"},
-    {"zibao.plist"},
-};
+
+constexpr Kind NegativeParticle1{"fumian.plist"};
+constexpr Kind NegativeParticle2{.file = "fumian2.plist", .lift = 1 / 3.1f};
+constexpr Kind DizzyParticle{"DizzyP.plist"};
+constexpr Kind SpurtingParticle{"penxue.plist"};
+constexpr Kind strikeParticle2{"pong2.plist"};
+constexpr Kind strikeParticle3{"pong3.plist"};
+constexpr Kind strikeParticle4{"strike4.plist"};
+constexpr Kind duParticle{"du.plist"};
+constexpr Kind ranshao{"ranshao.plist"};
+constexpr Kind FireballParticle{"huoqius.plist", 0.25f};
+constexpr Kind BingtanParticle{"bingdan.plist", 0.35f};
+constexpr Kind LightningParticle{"ld_0.png", 0.2f};
+constexpr Kind LightningParticle1{"shandian.plist", 0.35f};
+constexpr Kind GainParticle{"buff.plist"};
+constexpr Kind GainParticle2{.file = "buff2.plist", .lift = -1 / 2.9f};
+constexpr Kind SmokeParticle{"smoke.plist"};
+constexpr Kind xixueParticle{"xixue.plist"};
+constexpr Kind ziBaoParticle{"zibao.plist"};
+
+/// In the order of ParticleType, from 1.
+constexpr Kind kKinds[] = {NegativeParticle1, NegativeParticle2, DizzyParticle,      SpurtingParticle, strikeParticle2,
+                           strikeParticle3,   strikeParticle4,   duParticle,         ranshao,          FireballParticle,
+                           BingtanParticle,   LightningParticle, LightningParticle1, GainParticle,     GainParticle2,
+                           SmokeParticle,     xixueParticle,     ziBaoParticle};
 
 Ptr<Particles> emitter(std::string_view file, bool visible) {
     auto particles = make<Particles>(file);

@@ -69,8 +69,7 @@ void ShowFightingUI::initUI(int sceneProfile) {
     addPanel(SideId::Opponent);
     addPanel(SideId::Player);
     UpdateBlood();
-    if (!battle_.worldBoss)
-        Particle::share().CostParticle(board_.size().at(0.06f, 0.285f), Particle::kPlayerSparkleTag);
+    showBudgetSparkle(true);
 
     // The guide points at fractions of the board. Moved a little, its drag starts on the first card, not between two.
     guide_ = add(make<BattleGuide>([this] { controller_.initBtnOPen(); }), 10).at(board_.bounds().at(-0.025f, 0.02f));
@@ -157,7 +156,7 @@ void ShowFightingUI::roundAin() {
 }
 
 void ShowFightingUI::showBudgetSparkle(bool shown) {
-    if (Node* sparkle = board_.childByTag(Particle::kPlayerSparkleTag)) sparkle->setVisible(shown);
+    Particle::share().setsystemVisible(shown && !battle_.worldBoss, board_, SideId::Player);
 }
 
 // Buttons

@@ -27,6 +27,10 @@ Ptr<Label> conditionLabel() {
     return fitted(boldLabel(getConditionString(enemy().condition), 21), 0.66f * visible().width());
 }
 
+void GoshopLyaer(GameOverDelegate& owner) { owner.GameOver_Shop(Shop_Action::CardDraw); }
+void GoCardUpLyaer(GameOverDelegate& owner) { owner.GoCardUPLayer(); }
+void GoeqUpLyaer(GameOverDelegate& owner) { owner.GoEqUPLayer(); }
+
 bool isSharedLevel(int level) { return level % 10 == 0 && level >= 10 && level <= 80; }
 
 }  // namespace
@@ -59,27 +63,29 @@ void GameOver::addTowerLine() {
     const Point centre = visible().centre();
     // With a second row of training items, which reaches up to the centre, the line goes below it.
     const float y = std::ssize(rewards_.trainingItems) > 4 ? 0.45f * centre.y : centre.y;
+    const Point place{0.93f * centre.x, y};
+    Sprite& plate = *add(sprite("boss-msgBG.png"), 2).at(place);
     if (rewards_.towerFloor != 0) {
         const std::string line = format("{} {} {}", text("Msg_ct"), rewards_.towerFloor, text("Msg_ceng"));
-        add(boldLabel(line, 21, PointConversion::getGreen()), 10).at(0.93f * centre.x, y);
-        return;
+        plate.add(boldLabel(line, 21, PointConversion::getGreen())).centred();
+    } else {
+        plate.add(boldLabel(text("Msg_ctjd"), 21, colour::red)).centred();
+        add(conditionLabel(), 2).at(place - Point(0, 0.2f * centre.y));
     }
-    const auto notice = boldLabel(text("Msg_ctjd"), 21, colour::red);
-    add(notice, 10).at(centre.x - 0.4f * notice->width(), y);
-    add(conditionLabel(), 2).at(centre.x, y - 0.2f * centre.y);
 }
 
 void GameOver::initBossVictor() {
     music().playWinAtoMusic();
-    showBossResult("L_hdzlp");
+    showBossResult(true);
 }
 
-void GameOver::initBossFailure() { showBossResult("L_zdsb"); }
+void GameOver::initBossFailure() { showBossResult(false); }
 
-void GameOver::showBossResult(const char* titleKey) {
+void GameOver::showBossResult(bool won) {
     isWorldBoss_ = true;
     rewards_.readWorldBoss(SocktChat::share().worldBoss());
-    DataLoad(titleKey);
+    addEmblem(won);
+    DataLoad(won ? "L_hdzlp" : "L_zdsb");
 }
 
 void GameOver::TowerRaidsEnd(const Json& reply) {
@@ -97,23 +103,27 @@ void GameOver::MapRaidsEnd(const Json& reply) {
 
 void GameOver::initFailure() {
     const Point centre = visible().centre();
-    addTitle("L_zdsbCards").at(centre.x, 0.9f * visible().top());
     addOpponentCards(enemy().extraCards, 1.2f * centre.y);
+    addTitle(defeatTitle()).at(centre.x, 0.9f * visible().top());
+    if (shownCards_.empty()) add(sprite("lost-icon.png"), 1).at(centre.x, 1.15f * centre.y);
     const auto hintLabel =
         isTower ? conditionLabel()
-                : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow), {0.66 * visible().width(), 0});
+                : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow), {0.6 * visible().width(), 0});
     add(hintLabel, 2).at(centre.x, 0.42f * centre.y);
     addBtn();
 }
 
 void GameOver::initPvPFailure(const Json& reply) {
     rewards_.PVPOverJson(reply);
-    DataLoad("L_zdsbCards");
     std::vector<std::string> listIds;
     for (const Json& entry : reply["more"].items()) listIds.push_back(entry["list_id"].toString());
     if (std::ssize(listIds) <= kOpponentCardsShown) addOpponentCards(listIds, visible().centre().y);
+    if (shownCards_.empty()) addEmblem(false);
+    DataLoad(defeatTitle());
     addBtn();
 }
+
+const char* GameOver::defeatTitle() const { return shownCards_.empty() ? "L_zdsb" : "L_zdsbCards"; }
 
 void GameOver::addOpponentCards(const std::vector<std::string>& listIds, float y) {
     const int count = std::min<int>(std::ssize(listIds), kOpponentCardsShown);
@@ -133,11 +143,12 @@ void GameOver::addBtn() {
             if (owner_) go(*owner_);
         };
         menu.add(button("Login-BN01.png", boldLabel(text(key), 20, colour::ink), pressed))
-            .at(x * visible().centre().x, 0.15f * visible().centre().y);
+            .at(x * visible().centre().x, 0.15f * visible().centre().y)
+            .scale(0.94f);  // At full size they would touch.
     };
-    addShortcut("L_ck", 1, [](GameOverDelegate& owner) { owner.GameOver_Shop(Shop_Action::CardDraw); });
-    addShortcut("L_kpsj", 0.7f, [](GameOverDelegate& owner) { owner.GoCardUPLayer(); });
-    addShortcut("L_qhzb", 1.3f, [](GameOverDelegate& owner) { owner.GoEqUPLayer(); });
+    addShortcut("L_ck", 1, GoshopLyaer);
+    addShortcut("L_kpsj", 0.7f, GoCardUpLyaer);
+    addShortcut("L_qhzb", 1.3f, GoeqUpLyaer);
 }
 
 // A new level
@@ -161,7 +172,7 @@ void GameOver::addUpLevel() {
 void GameOver::leaveLevelPanel(bool share) {
     dismiss(levelPanel_);
     // The card popup that the goods may open lies on top, so it must be the later to ask for touches.
-    if (share) openSharePanel(SHARETYPE::HeroLevel, {.heroLevel = hero().level}, 10);
+    if (share) addweiboView(SHARETYPE::HeroLevel, {.heroLevel = hero().level}, 10);
     showGoods();
     proceed();
 }
@@ -186,10 +197,10 @@ void GameOver::addCardInfo(Card& card, SHARETYPE share) {
     CardInfo& popup = openPopup(100);
     popup.wantSnapshot = true;
     popup.initWithCard(&card, this);
-    pendingShare_ = share;
+    sharePending_ = share;
 }
 
-bool GameOver::openSharePanel(SHARETYPE type, const sharepram& parameters, int z) {
+bool GameOver::addweiboView(SHARETYPE type, const sharepram& parameters, int z) {
     const auto panel = WeiBoShareView::WeiBoViewShare();
     if (!panel->initWeiBoShareView(this, type, parameters)) return false;
     sharePanel_ = add(panel, z);
@@ -208,8 +219,8 @@ void GameOver::RemoveWeiBoViewLayer() {
 
 void GameOver::proceed() {
     if (popup_ || sharePanel_) return;
-    const auto share = std::exchange(pendingShare_, std::nullopt);
-    if (share && openSharePanel(*share, {.picturePath = files::writablePath() + "cardPic.png"}, 5)) return;
+    const auto share = std::exchange(sharePending_, std::nullopt);
+    if (share && addweiboView(*share, {.picturePath = files::writablePath() + "cardPic.png"}, 5)) return;
     if (std::exchange(owesFrameBar_, false) && owner_) owner_->PveAddBtn();
 }
 

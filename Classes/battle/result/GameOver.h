@@ -41,9 +41,11 @@ private:
         Ptr<Card> card;
     };
 
-    void showBossResult(const char* titleKey);
+    void showBossResult(bool won);
     void addTowerLine();
     void addOpponentCards(const std::vector<std::string>& listIds, float y);
+    /// It recommends the opponent's cards, if any are shown.
+    const char* defeatTitle() const;
     void addBtn();
 
     void showLevelOrGoods();
@@ -51,7 +53,7 @@ private:
     void leaveLevelPanel(bool share);
     void addCardInfo(Card& card, SHARETYPE share);
     CardInfo& openPopup(int z);
-    bool openSharePanel(SHARETYPE type, const sharepram& parameters, int z);
+    bool addweiboView(SHARETYPE type, const sharepram& parameters, int z);
     /// Opens the card share that is due once nothing else is open; after that, asks for the frame bar.
     void proceed();
 
@@ -62,6 +64,9 @@ private:
     void showTiles(std::optional<float> ceiling);
     void showInsert();
     void DataLoad(const char* titleKey);
+    bool isSummaryAlone() const;
+    /// Takes the place of the goods on a screen that has none.
+    void addEmblem(bool won);
     Placed<Label> addTitle(const char* key);
 
     Weak<GameOverDelegate> owner_;
@@ -71,7 +76,7 @@ private:
     Weak<Node> levelPanel_;
     Weak<CardInfo> popup_;
     Weak<Node> sharePanel_;
-    std::optional<SHARETYPE> pendingShare_;
+    std::optional<SHARETYPE> sharePending_;
     bool owesFrameBar_ = false;
 };
 

@@ -25,7 +25,7 @@ float rowHeight(std::optional<float> ceiling, float height, float otherwise) {
 Ptr<Sprite> plainTile(const Asset& picture, const char* nameKey, int count) {
     auto tile = sprite("stuff-textBG.png");
     tile->add(sprite(picture), 3).atFraction(0.5f, 0.71f);
-    tile->add(boxed(boldLabel(text(nameKey), 12), {0.95 * tile->width(), 0})).atFraction(0.5f, 0.35f);
+    tile->add(fitted(boldLabel(text(nameKey), 12), 0.92f * tile->width())).atFraction(0.5f, 0.35f);
     tile->add(boldLabel(format("X {}", count), 14, kCountBlue)).atFraction(0.5f, 0.18f);
     return tile;
 }
@@ -54,6 +54,7 @@ void GameOver::showGoods() {
     const std::optional<float> belowDrawings = showtuzhi(belowCards);
     showTiles(belowDrawings ? belowDrawings : belowCards);
     showInsert();
+    if (!rewards_.hasGoods() && !isTower) addEmblem(true);
     DataLoad("L_hdzlp");
 }
 
@@ -77,7 +78,7 @@ std::optional<float> GameOver::showCardSpr() {
             face->add(boldLabel(format("X{}", count), 16), 99).atFraction(1.07f, 0.05f);
             log("卡牌名字：{}===={}", listId, count);
         }
-        if (card.star >= 4 && !pendingShare_) {
+        if (card.star >= 4 && !sharePending_) {
             addCardInfo(card, card.star == 4 ? SHARETYPE::FourStarCard : SHARETYPE::FiveStarCard);
         }
     }
@@ -134,10 +135,12 @@ Placed<Label> GameOver::addTitle(const char* key) {
     return add(fitted(boldLabel(text(key), {36, 26}, colour::darkYellow), 0.54f * visible().width()), 2);
 }
 
+bool GameOver::isSummaryAlone() const { return !rewards_.hasGoods() && !isPvP && !isTower && !isWorldBoss_; }
+
 void GameOver::DataLoad(const char* titleKey) {
     const Point centre = visible().centre();
     const float height = visible().height();
-    const bool alone = !rewards_.hasGoods() && !isPvP && !isTower && !isWorldBoss_;
+    const bool alone = isSummaryAlone();
     const float x = alone ? centre.x : 0.93f * centre.x;
     addTitle(titleKey).at(x, (alone ? 0.587f : 0.888f) * height);
 
@@ -145,6 +148,16 @@ void GameOver::DataLoad(const char* titleKey) {
     addGain(box, "victory-expicon.png", 0.15f, 0.22f, rewards_.experience);
     addGain(box, "store-coins.png", 0.5f, 0.57f, rewards_.gold - (rewards_.levelUp ? rewards_.levelUp->gold : 0));
     addGain(box, "store-gem.png", 0.87f, 0.95f, rewards_.gems);
+}
+
+void GameOver::addEmblem(bool won) {
+    const Point centre = visible().centre();
+    const bool above = isSummaryAlone();
+    const Point place = above ? Point(centre.x, 0.79f * visible().height()) : Point(0.93f * centre.x, 0.85f * centre.y);
+    const float scale = above ? 0.6f : 1;
+    if (won)
+        add(sprite("victory-light.png"), 1).at(place).scale(0.9f * scale).run(act::forever(act::rotateBy(20, 360)));
+    add(sprite(won ? "victory-icon.png" : "lost-icon.png"), 1).at(place).scale(scale);
 }
 
 }  // namespace game

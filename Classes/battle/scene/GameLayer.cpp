@@ -115,8 +115,8 @@ void GameLayer::initUI(bool normalOrder) {
     machine_ = std::make_unique<RoundMachine>(*battle_, presenter, queue);
     Particle::share().setaLayer(this);
 
-    Sprite& board = *add(sprite("battleUI.png"), 1, kBoardTag).at(visible().centre() - Point(0, 10));
-    hud_ = add(make<ShowFightingUI>(*this, board), 10);
+    board_ = add(sprite("battleUI.png"), 1, Particle::kBoardTag).at(visible().centre() - Point(0, 10));
+    hud_ = add(make<ShowFightingUI>(*this, *board_), 10);
     hud_->initUI(sceneProfile_);
     hud_->cards().showMy_Card();
     hud_->cards().showEnemy_Card();

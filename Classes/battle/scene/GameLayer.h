@@ -17,9 +17,6 @@ class ShowFightingUI;
 /// `enemy().portrait`.
 class GameLayer : public Screen, private BattlePresenter {
 public:
-    /// Of the child "battleUI.png".
-    static constexpr int kBoardTag = 4317;
-
     static Ptr<GameLayer> create();
     /// The running controller, or null.
     static GameLayer* showLayer() { return running_; }
@@ -38,7 +35,7 @@ public:
     void initWolrdBoss();
     void initMode(int floor);
 
-    Sprite* board() const { return childByTag<Sprite>(kBoardTag); }
+    Sprite* board() const { return board_; }
     /// Only after a set-up.
     const Battle& battle() const { return *battle_; }
     bool isScripted() const { return scripted_; }
@@ -85,7 +82,7 @@ private:
     // GameLayerEnd.cpp
     void battleOver(bool won) override { gameOver(won); }
     void gameOver(bool won);
-    void winAtion(Callback then = {});
+    void winAtion();
     void AtkEndAtion(bool won);
     void ShowAnimationEnd();
     void reportStage();
@@ -96,6 +93,7 @@ private:
     void reportArena();
     void updataBossStr();
     void updataBossEnd(float elapsed);
+    /// Lets the banner of a battle that the player has watched play to its end first.
     void showResult(bool won, const Json& reply);
     void giveUp(const std::string& message);
 
@@ -104,6 +102,7 @@ private:
     Weak<GameLayerDelegate> owner_;
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<RoundMachine> machine_;
+    Weak<Sprite> board_;
     Weak<ShowFightingUI> hud_;
 
     BattleMode mode_ = BattleMode::None;
@@ -117,6 +116,8 @@ private:
 
     bool skipReleased_ = false;
     bool won_ = false;
+    bool bannerPlays_ = false;
+    Callback afterBanner_;
     float secondsAwaitingBoss_ = 0;
 };
 

@@ -34,6 +34,7 @@ void resetLives() {
 void quitLogin() { leaveForLogin(); }
 
 void showBossLinkLost() {
+    CutomWaitingView::DeleteWaitingAction();
     const auto box = AlterBoxCallBack::create(quitLogin);
     box->initWithString(text("B_boss_1"), false, text("L_define"), text("L_qx"), 30);
     director().runningScene()->add(box, 1000);
@@ -59,7 +60,10 @@ void GameLayer::gameOver(bool won) {
     hud_->setTouch();
     hud_->UpdateBlood();
 
-    if (scripted_) return winAtion([this] { ShowAnimationEnd(); });
+    if (scripted_) {
+        afterBanner_ = [this] { ShowAnimationEnd(); };
+        return winAtion();
+    }
     if (won) {
         winAtion();
     } else {
@@ -76,10 +80,13 @@ void GameLayer::gameOver(bool won) {
     }
 }
 
-void GameLayer::winAtion(Callback then) {
-    Action banner = SprAnimation::getVictoryAction();
-    if (then) banner = act::sequence(std::move(banner), act::call(std::move(then)));
-    board()->add(make<Sprite>(), 100).centred().run(std::move(banner));
+void GameLayer::winAtion() {
+    bannerPlays_ = true;
+    const auto ended = act::call([this] {
+        bannerPlays_ = false;
+        if (const Callback then = std::exchange(afterBanner_, nullptr)) then();
+    });
+    board()->add(make<Sprite>(), 100).centred().run(act::sequence(SprAnimation::getVictoryAction(), ended));
     music().playWinAtoMusic();
     AtkEndAtion(true);
 }
@@ -100,7 +107,11 @@ void GameLayer::ShowAnimationEnd() {
 }
 
 void GameLayer::showResult(bool won, const Json& reply) {
-    if (owner_) owner_->GoGameOver(won, reply);
+    if (bannerPlays_ && !battle_->quick) {
+        afterBanner_ = [this, won, reply] { showResult(won, reply); };
+    } else if (owner_) {
+        owner_->GoGameOver(won, reply);
+    }
 }
 
 void GameLayer::giveUp(const std::string& message) {

@@ -60,6 +60,44 @@ TEST_F(BattleGallery, StageWon) {
     shotAtRest("battle-goods");
 }
 
+TEST_F(BattleGallery, NoGoods) {
+    prepare(Odds::Win);
+    winStage();
+    shotAtRest("battle-no-goods");
+
+    realm.answerNext("pvpfinish_.php", kLadderReply);
+    enemy().fillFromStageReply(enemy().reply);
+    enter(BattleMode::Ladder, SceneType::Ladder);
+    skipBattle();
+    shotAtRest("battle-ladder-won");
+}
+
+TEST_F(BattleGallery, Details) {
+    prepare(Odds::Win);
+    enterStage();
+    untilOwnTurn();
+    player.tap(battle().player.hand[0]->atkSprite.get());
+    player.shot("battle-card-details");
+    player.tap({560, 20});
+    player.tap(enemy().portrait.get());
+    player.shot("battle-hero-details");
+}
+
+TEST_F(BattleGallery, TowerCondition) {
+    prepare(Odds::Win);
+    for (const auto& [reply, name] :
+         {std::pair(R"({"result":"2"})", "battle-tower-unmet"), std::pair(R"({"result":"5"})", "battle-tower-lost")}) {
+        hero().towerTopFloor = 1;
+        enemy().fillFromStageReply(enemy().reply);
+        enemy().condition = 24;
+        enemy().extraCards.clear();
+        realm.answerNext("towerAward.php", reply);
+        enter(BattleMode::Tower, SceneType::Tower);
+        skipBattle();
+        shotAtRest(name);
+    }
+}
+
 TEST_F(BattleGallery, StageLost) {
     prepare(Odds::Lose);
     enterStage();

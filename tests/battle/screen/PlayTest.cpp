@@ -57,7 +57,8 @@ TEST_F(Play, TheScriptedBattleNeedsNoServerAndGivesTheOwnDeckBack) {
 
 TEST_F(Play, AStageIsWonByDraggingCards) {
     prepare(Odds::Win);
-    realm.answerNext("taskreward_.php", stageReward().dump());
+    arrange([](realm::Player& me) { me.nextStage[0] = kMission; });
+    const int gold = hero().gold;
     enterStage();
     EXPECT_EQ(buttons(), "000");
     untilOwnTurn();
@@ -72,7 +73,16 @@ TEST_F(Play, AStageIsWonByDraggingCards) {
     EXPECT_EQ(battle().player.field.size(), 3u);
     EXPECT_TRUE(player.seesPicture("battle-end-light*.png"));
     player.tapText("L_kszd");
-    player.until<GameOver>(kLongBattle);
+    player.until([] { return battle().over; }, "the end", kLongBattle);
+    player.wait(0.8);
+    EXPECT_FALSE(player.sees<GameOver>()) << "a quick server cuts the banner short";
+    player.until<GameOver>(1);
+    EXPECT_GT(hero().gold, gold);
+    arrange([](realm::Player& me) {
+        EXPECT_EQ(hero().gold, me.gold());
+        EXPECT_EQ(hero().stamina + hero().extraStamina, me.balance(realm::Currency::Stamina));
+        EXPECT_EQ(hero().taskNum, me.nextStage[0]);
+    });
     EXPECT_EQ(realm.lastBody("taskreward_.php"), GenenalUpdate::getRequestData_UpdateMissionAward(kMission, 1));
     EXPECT_EQ(hero().life, hero().maxLife);
 }

@@ -1,5 +1,8 @@
 // From the end of a battle to the way out, in every mode.
 #include "Classes/foundation/app/SavedAccount.h"
+#include "Classes/foundation/net/SocktChat.h"
+#include "engine/core/Files.h"
+#include "engine/core/PropertyList.h"
 #include "tests/battle/screen/BattleTest.h"
 
 namespace game {
@@ -74,6 +77,16 @@ TEST_F(Result, ALevelShareAndACardShareComeOneAfterTheOtherBeforeTheBar) {
         EXPECT_FALSE(seesBar());
         closeShare();
     }
+    EXPECT_TRUE(seesBar());
+}
+
+TEST_F(Result, ALevelShareThatCannotOpenGivesWayToTheBar) {
+    prepare(Odds::Win);
+    // None of these texts has a place for the level.
+    files::write(downloadPath("WeiBoTextList_e_f.plist"), writePropertyList(Json::array({"Play with me"})));
+    winStage(levelUpTo(40));
+    player.tapText("L_back");
+    EXPECT_FALSE(player.sees<WeiBoShareView>());
     EXPECT_TRUE(seesBar());
 }
 
@@ -189,6 +202,7 @@ TEST_F(Result, TheArenaGetsTheLifeThatIsLeft) {
     EXPECT_THAT(realm.lastBody("arenaOver_.php"), HasSubstr("requestType=2&heroLife=0"));
     EXPECT_EQ(hero().life, hero().maxLife);
     EXPECT_FALSE(player.sees<GameOver>());
+    EXPECT_TRUE(player.sees(player.ofClass("ArenaGameOver")));
 }
 
 TEST_F(Result, TheBossPaysOnlyThroughItsAnswerToTheReport) {
@@ -231,6 +245,16 @@ TEST_F(Result, ABossThatNeverAnswersIsLeftAfterThirtySeconds) {
     player.skip(4);
     player.tapText("L_define");
     player.until(player.ofClass("WorldBoss"), 3);
+}
+
+TEST_F(Result, ALinkLostBeforeTheBossAnswersLeadsToTheLogin) {
+    prepare(Odds::Lose);
+    enterBoss(std::nullopt);
+    skipBattle();
+    SocktChat::share().closeSocket();
+    player.untilText("B_boss_1");
+    player.tapText("L_define");
+    player.until(player.ofClass("LoginScene"), 3);
 }
 
 TEST_F(Result, SweepsShowTheirResultWithoutAFight) {
