@@ -185,6 +185,14 @@ Reply challenge(Request& request) {
     return ok(wire::opponent(rival));
 }
 
+/// What the loser's screen recommends; it has room for two.
+Reply strongestCards(const Player& rival) {
+    std::vector<const Card*> cards = rival.deck();
+    std::ranges::stable_sort(cards, std::greater{}, [](const Card* card) { return card->life + card->attack; });
+    if (cards.size() > 2) cards.resize(2);
+    return Reply::list(cards, [](const Card* card) { return Reply{{"list_id", card->kind->id}}; });
+}
+
 Reply finish(Request& request) {
     constexpr int kCheating = 6;
     Player& player = request.player();
@@ -194,7 +202,8 @@ Reply finish(Request& request) {
         return ok({{"wingold", prize.gold},
                    {"wingems", prize.gems},
                    {"herogold", player.gold()},
-                   {"herogems", player.gems()}});
+                   {"herogems", player.gems()},
+                   {"more", strongestCards(request.world.player(rival))}});
     });
 }
 

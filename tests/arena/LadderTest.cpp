@@ -64,6 +64,15 @@ TEST_F(Ladder, AWinSwapsRanksAndShowsInTheLogAndTheTopLists) {
     expectProfileOfFreshLogin();
 }
 
+TEST_F(Ladder, ADefeatShowsTheRivalsBestCards) {
+    startAtLadder();
+    rig(Odds::Lose);
+    challenge();
+    skipBattle();
+    EXPECT_TRUE(player.seesText("L_zdsbCards")) << player.screen();
+    EXPECT_EQ(hero().rank, 37);
+}
+
 TEST_F(Ladder, TheCooldownCountsDownAndIsPricedByTheMinute) {
     startAtHome();
     coolDown(125);
