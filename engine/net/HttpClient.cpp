@@ -1,10 +1,21 @@
 #include "engine/net/HttpClient.h"
 
+#include <random>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/HttpWorker.h"
 
 namespace engine {
+namespace {
+
+/// Not from the game's random source, whose seed may repeat from run to run.
+std::string newIdempotencyKey() {
+    std::random_device source;
+    return format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+}
+
+}  // namespace
 
 HttpClient::HttpClient() : worker_(std::make_unique<HttpWorker>()) {
     Scheduler::main().schedule(this, &HttpClient::deliverOneReply, 0, [this](float) { deliverOneReply(); });
@@ -13,6 +24,9 @@ HttpClient::HttpClient() : worker_(std::make_unique<HttpWorker>()) {
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(Ptr<HttpRequest> request) {
+    if (request->method == HttpMessage::Method::Post && request->idempotencyKey.empty()) {
+        request->idempotencyKey = newIdempotencyKey();
+    }
     worker_->enqueue(*request);
     inFlight_.push_back(std::move(request));
 }

@@ -23,6 +23,9 @@ struct HttpMessage {
     std::string cookieFile;
     /// The file that is replaced by the cookies of the reply; empty for none.
     std::string cookieJar;
+    /// The header by which a server tells a post that is sent again from a new one that reads the same. The client
+    /// chooses it at the first sending.
+    std::string idempotencyKey;
 };
 
 struct HttpRequest : Ref, HttpMessage {

@@ -78,11 +78,15 @@ HttpTransport::HttpTransport() : connections_(openConnections()) {}
 HttpTransport::~HttpTransport() { curl_multi_cleanup(connections_); }
 
 HttpResult HttpTransport::perform(const HttpMessage& message) {
+    const std::string keyHeader = "Idempotency-Key: " + message.idempotencyKey;
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
+        message.idempotencyKey.empty() ? nullptr : curl_slist_append(nullptr, keyHeader.c_str()), curl_slist_free_all);
     // A fresh handle starts without cookies; the connections outlive it.
     const std::unique_ptr<CURL, void (*)(CURL*)> transfer(curl_easy_init(), curl_easy_cleanup);
     if (!transfer || !connections_) return {.error = "Out of memory"};
     HttpResult result;
     configure(transfer.get(), message, result.body);
+    curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
     bool sent = false;
     if (message.method == HttpMessage::Method::Post) {
         curl_easy_setopt(transfer.get(), CURLOPT_PREREQFUNCTION, sendOnlyOnce);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "realm/Api.h"
-#include "realm/core/Repeats.h"
 
 namespace realm {
 namespace {
@@ -101,9 +100,8 @@ Reply orderDeck(Request& request) {
 
 void installCollection(Rules& rules) {
     constexpr int kSaleRefused = 5;
-    rules.endpoint("cardUpgrade_.php", answeringRepeats("cards.upgrade", {"cardId", "cardIds"}, upgradeCard));
-    rules.endpoint("saleCardInfo.php", answeringRepeats("cards.sale", {"cardId", "cardIds"}, sellCards)).refused =
-        kSaleRefused;
+    rules.endpoint("cardUpgrade_.php", upgradeCard);
+    rules.endpoint("saleCardInfo.php", sellCards).refused = kSaleRefused;
     rules.endpoint("updatecardsOrder.php", orderDeck);
 }
 

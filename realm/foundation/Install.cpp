@@ -1,5 +1,6 @@
 #include "realm/Api.h"
 #include "realm/Subsystems.h"
+#include "realm/core/Repeats.h"
 #include "realm/core/Sessions.h"
 #include "realm/foundation/Chat.h"
 
@@ -27,6 +28,7 @@ std::string homePage(Request& request) {
 
 void installFoundation(Rules& rules) {
     sessions::install(rules);
+    repeats::install(rules);
     installChat(rules);
     rules.endpoint("updateherostamina.php", stamina);
     rules.endpoint("day_award_num.php", dailyCounters);

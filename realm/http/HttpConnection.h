@@ -12,6 +12,7 @@ struct HttpRequest {
     std::string body;
     std::string host;    ///< The Host header.
     std::string cookie;  ///< The Cookie header.
+    std::string idempotencyKey;
 };
 
 struct HttpResponse {

@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "realm/Api.h"
+#include "realm/core/Repeats.h"
 #include "realm/core/Sessions.h"
 #include "realm/net/Listener.h"
 #include "realm/net/Wiretap.h"
@@ -98,7 +99,7 @@ HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, 
         Request request(world_, http.body, origin);
         world_.transact([&] {
             if (!endpoint.open) identify(request, endpoint, sessionCookie(http.cookie));
-            reply = endpoint.handler(request);
+            reply = repeats::answerOnce(request, engine::files::baseName(http.path), http.idempotencyKey, endpoint.handler);
         });
         if (!request.newCookie.empty()) {
             response.setCookie = engine::format("{}={}; Path=/; HttpOnly", sessions::kCookieName, request.newCookie);

@@ -1,7 +1,6 @@
 // Calls, gifts and blessings between friends, and the gift box in which they and the realm's own gifts wait.
 #include <ctime>
 
-#include "realm/core/Repeats.h"
 #include "realm/social/Friends.h"
 
 namespace realm {
@@ -172,7 +171,7 @@ void installFriendGifts(Rules& rules) {
     rules.schema(kSchema);
     rules.endpoint("sendGift_.php", sendGift);
     rules.endpoint("giftbox.php", giftBox);
-    rules.endpoint("getGiftAward.php", answeringRepeats("friends.accept", {"gift_id"}, acceptGift));
+    rules.endpoint("getGiftAward.php", acceptGift);
     rules.on(Event::FriendAdded, rewardFirstFriend);
     rules.on(Event::FriendInvited, rewardInviter);
     rules.on(Event::LevelGained, rewardInviterOfVeteran);

@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr Colour kBodyColour{70, 0, 0};
 constexpr const char* kRuleKeys[] = {"P_jdcgz1", "P_jdcgz2", "P_jdcgz3", "P_jdcgz4", "P_jdcgz5", "P_jdcgz6"};
 
 struct Prize {
@@ -27,10 +26,6 @@ std::string rewardLine(int firstRank, const PeriodReward& row) {
         if (row.*amount != 0) line += format("{}{}{}    ", text(nameKey), row.*amount, unitKey ? text(unitKey) : "");
     }
     return line;
-}
-
-Ptr<Label> paragraph(std::string content, float width) {
-    return boxed(boldLabel(std::move(content), 15, kBodyColour), {width, 0}, Align::Left);
 }
 
 }  // namespace
@@ -56,19 +51,7 @@ Ptr<RulePopMenu> RulePopMenu::createPopMenu(RuleMenuTag kind, const std::vector<
     return popup;
 }
 
-RulePopMenu::RulePopMenu() : Popup(170, Menu::kPriority) {
-    panel_ = add(sprite("Srank-battleLOG.png")).at(visible().centre());
-    addMenu(*panel_, 1)
-        .add(button(packaged("Login-BN01.png"), boldLabel(text("L_define"), 24, colour::ink),
-                    [this] { removeFromParent(); }))
-        .at(panel_->width() / 2, -0.4f * unit().height);
-}
-
-void RulePopMenu::addView(Size size, Point origin) {
-    const Size viewSize{size.width * panel_->width(), size.height * panel_->height()};
-    view_ = panel_->add(make<ScrollView>(viewSize, Direction::Vertical), 1).atFraction(origin.x, origin.y);
-    view_->setTouchPriority(Menu::kPriority);
-}
+RulePopMenu::RulePopMenu() : PaperPopup(0.4f * unit().height) {}
 
 void RulePopMenu::initRuleScrollView() {
     constexpr float kTitleGap = 20;

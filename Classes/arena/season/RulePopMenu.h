@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/foundation/ui/Screen.h"
-#include "engine/widgets/ScrollView.h"
+#include "Classes/foundation/ui/PaperPopup.h"
 
 namespace game {
 
@@ -25,7 +24,7 @@ struct PeriodReward {
 
 enum class RuleMenuTag { Rules = 1, Rewards = 2 };
 
-class RulePopMenu : public Popup {
+class RulePopMenu : public PaperPopup {
 public:
     static Ptr<RulePopMenu> createPopMenu(RuleMenuTag kind, const std::vector<PeriodReward>& rows = {});
     RulePopMenu();
@@ -35,11 +34,7 @@ public:
 private:
     void initRuleScrollView();
     void initRewardScrollView(const std::vector<PeriodReward>& rows);
-    /// `size` and `origin` are fractions of the panel.
-    void addView(Size size, Point origin);
 
-    Weak<Sprite> panel_;
-    Weak<ScrollView> view_;
     Ptr<Card> firstPrize_;
     Weak<Node> firstPrizeIcon_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/cards/strip/ListTab.h"
 #include "Classes/cards/upgrade/TargetPanel.h"
 #include "Classes/foundation/ui/CardSprites.h"
 #include "Classes/foundation/ui/TopBar.h"
@@ -48,11 +49,7 @@ MenuItem* CardUpdate::addTab(Menu& menu, Tab tab, const char* captionKey) {
         dropFilter();
         showTab(tab);
     };
-    MenuItem* item = menu.add(silentButton("main-HUO-BN.png", open, "main-HUO-BN-off.png")).anchor(0, 0.5f);
-    const bool longWords = language() == Language::Russian || language() == Language::German;
-    item->add(fitted(boldLabel(text(captionKey), longWords ? 18 : 22, colour::gray), 0.8f * item->width()))
-        .atFraction(0.45f, 0.5f);
-    return item;
+    return menu.add(listTab(captionKey, colour::gray, open));
 }
 
 void CardUpdate::addSelectedBG() {

@@ -90,6 +90,8 @@ void HeroData::winDrawing(std::string_view instanceId, std::string_view picId) {
 
 void HeroData::winGroom(std::string_view groomId, std::string_view listId, int count) {
     if (TowerDatea* held = findTrainingItem(toInt(listId))) {
+        // A record that was used up stays in the list, while the server has started a new one.
+        if (held->count == 0) held->groomid = groomId;
         held->count += count;
     } else {
         trainingItems.push_back(make<TowerDatea>(groomId, listId, count));

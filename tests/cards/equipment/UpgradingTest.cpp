@@ -37,6 +37,23 @@ TEST_F(Upgrading, AWornPieceStrengthensEveryCardAndAnotherNone) {
     expectFreshLoginAgrees();
 }
 
+TEST_F(Upgrading, ARetryIsNotChargedButAnIdenticalOrderIs) {
+    startWith({.pieces = {{kHelm}}, .gold = 5000});
+    open("L_qhzb");
+    place(kHelm);
+    realm.loseNextReply(kEndpoint);
+    realm.loseNextReply(kEndpoint);
+    pressUpgrade();
+    player.tapPicture("Login-BN01.png");
+    player.tapPicture("Login-BN01.png");
+    EXPECT_EQ(hero().equipment[0]->level, 1);
+    const std::string body = realm.lastBody(kEndpoint);
+    pressUpgrade();
+    EXPECT_EQ(realm.lastBody(kEndpoint), body);
+    EXPECT_EQ(hero().equipment[0]->level, 2);
+    expectFreshLoginAgrees();
+}
+
 TEST_F(Upgrading, FailedAttemptsArePaidForUpToTheHighestLevel) {
     startWith({.pieces = {{kHelm, 4, true}}, .gold = 900000});
     open("L_qhzb");

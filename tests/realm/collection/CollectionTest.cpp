@@ -24,13 +24,26 @@ protected:
 };
 
 TEST_F(Collection, RefusalsChangeNothing) {
-    withAda([](Player& me) { me.setBalance(Currency::Gold, 100); });
+    Id twin = 0, rebornTwin = 0;
+    withAda([&](Player& me) {
+        me.setBalance(Currency::Gold, 100);
+        twin = me.addCard(19, 9).id;
+        rebornTwin = me.addCard(makeCard(me.world.catalogue, 19, 10, true)).id;
+        me.addTrainingItem({1, 2});
+        me.card(master).lifeTraining[0] = 20;
+    });
     const auto upgrade = [](Id target, const std::string& materials) {
         return std::pair("cardUpgrade_.php", format("cardId={}&cardIds={}", target, materials));
     };
     const auto sale = [this](Id card) { return std::pair("saleCardInfo.php", format("cardIds={},{}", spare, card)); };
     const auto deck = [this](Id card) {
         return std::pair("updatecardsOrder.php", format("cardId_1={}&cardId_2={}", spare, card));
+    };
+    const auto rebirth = [](Id card, Id material) {
+        return std::pair("cardReborn_.php", format("shouldRebornId={}&beSwallowId={}", card, material));
+    };
+    const auto training = [](Id card, int kind, int count) {
+        return std::pair("groomCard_.php", format("cardid={}&groomid=1&listid={}&num={}", card, kind, count));
     };
     const std::pair<std::pair<const char*, std::string>, int> cases[] = {
         {upgrade(fighter, format("{},{}", spare, scroll)), 5},
@@ -50,6 +63,21 @@ TEST_F(Collection, RefusalsChangeNothing) {
         {deck(spare), 99},
         {deck(scroll), 99},
         {deck(foreign), 99},
+        {rebirth(master, twin), 1},
+        {rebirth(twin, master), -3},
+        {rebirth(master, master), -3},
+        {rebirth(master, spare), -3},
+        {rebirth(master, foreign), -3},
+        {rebirth(master, rebornTwin), -3},
+        {rebirth(rebornTwin, twin), -3},
+        {training(spare, 1, 3), 6},
+        {training(spare, 2, 1), 6},
+        {training(master, 1, 1), 5},
+        {training(spare, 1, -1), 99},
+        {training(spare, 9, 1), 99},
+        {training(scroll, 1, 1), 99},
+        {training(replaced, 1, 1), 99},
+        {training(foreign, 1, 1), 99},
     };
     const engine::Json before = profile();
     for (const auto& [request, code] : cases) {
