@@ -15,7 +15,9 @@ constexpr int kWrongCards = -3;
 
 /// The catalogue's value and a share of what the card had: in single precision, as the client's preview counts.
 int afterRebirth(World& world, int catalogueValue, int value, const Growth& kept) {
-    const auto with = [&](double share) { return static_cast<int>(catalogueValue + value * static_cast<float>(share)); };
+    const auto with = [&](double share) {
+        return static_cast<int>(catalogueValue + value * static_cast<float>(share));
+    };
     return world.random.between(with(kept.least), with(kept.most));
 }
 

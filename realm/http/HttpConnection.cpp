@@ -119,7 +119,7 @@ private:
                       .body = std::move(body),
                       .host = request.get_header_value("Host"),
                       .cookie = request.get_header_value("Cookie"),
- .idempotencyKey = request.get_header_value("Idempotency-Key")});
+                      .idempotencyKey = request.get_header_value("Idempotency-Key")});
         if (answer.broken) {
             // Had nothing at all arrived on a kept connection, the client would quietly send the request again.
             constexpr std::string_view kTorso = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{";

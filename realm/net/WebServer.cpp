@@ -99,7 +99,8 @@ HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, 
         Request request(world_, http.body, origin);
         world_.transact([&] {
             if (!endpoint.open) identify(request, endpoint, sessionCookie(http.cookie));
-            reply = repeats::answerOnce(request, engine::files::baseName(http.path), http.idempotencyKey, endpoint.handler);
+            reply =
+                repeats::answerOnce(request, engine::files::baseName(http.path), http.idempotencyKey, endpoint.handler);
         });
         if (!request.newCookie.empty()) {
             response.setCookie = engine::format("{}={}; Path=/; HttpOnly", sessions::kCookieName, request.newCookie);

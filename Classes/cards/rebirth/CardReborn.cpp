@@ -256,14 +256,14 @@ void CardReborn::showRebornCardInfo() {
     };
 
     panel_->removeAllChildren();
-    addFigure("L_atk", kAttackColour, 0.5f, 0.38f,
-              rangeAfterRebirth(fresh->atk, card.atk, hero().getEquipeAddAtk(),
-                                catalogue.getBronMinATK(card.star, card.born),
-                                catalogue.getBronMaxATK(card.star, card.born)));
-    addFigure("L_life", kLifeColour, 0.23f, 0.1f,
-              rangeAfterRebirth(fresh->hp, card.hp, hero().getEquipeAddHp(),
-                                catalogue.getBronMinHP(card.star, card.born),
-                                catalogue.getBronMaxHP(card.star, card.born)));
+    addFigure(
+        "L_atk", kAttackColour, 0.5f, 0.38f,
+        rangeAfterRebirth(fresh->atk, card.atk, hero().getEquipeAddAtk(), catalogue.getBronMinATK(card.star, card.born),
+                          catalogue.getBronMaxATK(card.star, card.born)));
+    addFigure(
+        "L_life", kLifeColour, 0.23f, 0.1f,
+        rangeAfterRebirth(fresh->hp, card.hp, hero().getEquipeAddHp(), catalogue.getBronMinHP(card.star, card.born),
+                          catalogue.getBronMaxHP(card.star, card.born)));
     price_ = catalogue.getBronGold(card.star, card.born);
     priceLabel_->setText(CommaNumber::addCommaToNumber(price_));
 }

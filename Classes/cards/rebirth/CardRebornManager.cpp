@@ -23,16 +23,16 @@ CardList getPlayerCards() {
 
 CardList getCouldRebornCards() {
     CardList cards = getPlayerCards();
-    std::erase_if(cards,
-                  [](const Card* card) { return card->level < kLeastLevel || card->star < kLeastStar || card->born > 0; });
+    std::erase_if(
+        cards, [](const Card* card) { return card->level < kLeastLevel || card->star < kLeastStar || card->born > 0; });
     orderByDefault(cards);
     return cards;
 }
 
 CardList getMaterialCards(std::string_view listId, std::string_view instanceId) {
     CardList cards = getPlayerCards();
-    std::erase_if(cards,
-                  [&](const Card* card) { return card->list_id != listId || card->id == instanceId || card->born > 0; });
+    std::erase_if(
+        cards, [&](const Card* card) { return card->list_id != listId || card->id == instanceId || card->born > 0; });
     std::ranges::stable_sort(cards, std::greater(), [](const Card* card) { return card->level; });
     return cards;
 }

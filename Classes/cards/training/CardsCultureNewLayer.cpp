@@ -61,9 +61,9 @@ void CardsCultureNewLayer::addTabsAndStrip(Menu& menu) {
 
 MenuItem* CardsCultureNewLayer::addTab(Menu& menu, FilterMode list, const char* captionKey) {
     return menu.add(listTab(captionKey, colour::white, [this, list] {
-                   playButtonSound();
-                   showList(list);
-               }));
+        playButtonSound();
+        showList(list);
+    }));
 }
 
 void CardsCultureNewLayer::addPanels() {
@@ -72,7 +72,8 @@ void CardsCultureNewLayer::addPanels() {
     preview_ = add(sprite("cards-atkhpBG.png"), kPanelZ).anchor(0.5f, 0).at(deckTab_->bounds().at(0.5f, 1) + above);
     cardSlot_ = add(sprite("cards-pickBG.png"), kPanelZ).anchor(0.5f, 0).at(preview_->bounds().at(0.5f, 1) + above);
     liquidSlot_ = add(sprite("upGD-pickBG.png"), kPanelZ).anchor(0, 0.5f).at(cardSlot_->bounds().at(1, 0.5f) + beside);
-    liquids_ = add(make<LiquidPanel>(), kPanelZ).anchor(0, 0).at(liquidSlot_->bounds().right() + beside.x, preview_->y());
+    liquids_ =
+        add(make<LiquidPanel>(), kPanelZ).anchor(0, 0).at(liquidSlot_->bounds().right() + beside.x, preview_->y());
 }
 
 void CardsCultureNewLayer::addCaptions(Menu& menu) {
@@ -81,9 +82,10 @@ void CardsCultureNewLayer::addCaptions(Menu& menu) {
     const Rect slot = liquidSlot_->bounds();
     const Point gap{0, 0.02f * visible().height()};
 
-    const Label& title = *add(fitted(boldLabel(text("L_trgd"), {28, 18}, colour::lightBlue), 1.2f * slot.width()), kCaptionZ)
-                              .anchor(0.5f, 1)
-                              .at(slot.at(0.6f, 0) - gap);
+    const Label& title =
+        *add(fitted(boldLabel(text("L_trgd"), {28, 18}, colour::lightBlue), 1.2f * slot.width()), kCaptionZ)
+             .anchor(0.5f, 1)
+             .at(slot.at(0.6f, 0) - gap);
     menu.add(button("main-HUO-BN-B1b.png", boldLabel(text("L_qc"), {21, 18}), [this] { removeAllCailiaoSpr(); }))
         .anchor(0.5f, 1)
         .at(title.bounds().at(0.5f, 0) - Point(0, 0.04f * visible().height()));

@@ -47,7 +47,7 @@ void HelpLayer::helpGroom() {
 }
 
 void HelpLayer::helpGroom2() {
-    const Point slot = isFrameLong() ? centreTimes(0.7f, 1.3f) : centreTimes(0.8f, 1.2f);
+    const Point slot = isFrameLong() ? centreTimes(0.7f, 1.3f) : centreTimes(0.66f, 1.2f);
     showDrag("helpFroom2", {16, kLow}, centreTimes(1, 1.25f), slot);
 }
 

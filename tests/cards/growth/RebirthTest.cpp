@@ -35,9 +35,9 @@ TEST_F(Rebirth, KeepsItsPromiseEvenWhenTheReplyIsLost) {
     placeBoth(19);
     EXPECT_TRUE(player.seesLabel("12,000"));
     const auto [attack, life] = std::pair(range(0), range(1));
-    const int bonus = hero().getEquipeAddAtk();
+    const int bonus = hero().getEquipeAddHp();
     ASSERT_GT(bonus, 0);
-    EXPECT_EQ(attack.first, static_cast<int>(Card("19").atk + (card->atk - bonus) * 0.08) + bonus);
+    EXPECT_EQ(life.first, static_cast<int>(Card("19").hp + (card->hp - bonus) * 0.08) + bonus);
 
     const int refreshes = realm.requestCount("day_award_num.php");
     realm.loseNextReply(kEndpoint);
@@ -64,11 +64,11 @@ TEST_F(Rebirth, KeepsItsPromiseEvenWhenTheReplyIsLost) {
 }
 
 TEST_F(Rebirth, OffersOnlyWhatQualifies) {
-    hold({{19, 10}}, {{20, 9}, {9, 10}, {21, 10, true}, {102, 10}, {40, 10}, {22, 10}, {19, 0, true}, {19, 3}});
+    hold({{19, 10}}, {{20, 9}, {9, 10}, {21, 10, true}, {103, 10}, {40, 10}, {22, 10}, {19, 0, true}, {19, 3}});
     openRebirth();
-    EXPECT_EQ(strip(), (Kinds{40, 22, 19, 102}));
+    EXPECT_EQ(strip(), (Kinds{40, 22, 19, 103}));
     filter({});
-    EXPECT_THAT(strip(), testing::UnorderedElementsAre(22, 19, 102));
+    EXPECT_THAT(strip(), testing::UnorderedElementsAre(22, 19, 103));
 
     borrow(19, 19);
     carry(inStrip(19), leftSlot());

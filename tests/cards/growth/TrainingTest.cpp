@@ -29,8 +29,8 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     realm.loseNextReply(kEndpoint);
     pressTrain();
     player.tapPicture("Login-BN01.png");
-    EXPECT_EQ(realm.lastBody(kEndpoint),
-              format("cardid={}&groomid={}&listid=7&num=3&DeviceID=test", card->id, hero().findTrainingItem(7)->groomid));
+    EXPECT_EQ(realm.lastBody(kEndpoint), format("cardid={}&groomid={}&listid=7&num=3&DeviceID=test", card->id,
+                                                hero().findTrainingItem(7)->groomid));
     EXPECT_TRUE(player.seesLabel(text("L_pykpTips4") + "+3") && player.heard("Strengthen.wav"));
     player.tapText("L_define");
     EXPECT_FALSE(player.seesLabel("ATK: + 3"));
