@@ -9,6 +9,7 @@ protected:
 };
 
 TEST_F(CardsGrowthGallery, Rebirth) {
+    arrange([](realm::Player& me) { me.earn(realm::Currency::Gold, kGold); });
     openRebirth();
     player.shot("cards-rebirth-empty");
     player.tapText("R_zsgz");
