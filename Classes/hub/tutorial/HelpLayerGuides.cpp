@@ -48,7 +48,8 @@ void HelpLayer::helpGroom() {
 
 void HelpLayer::helpGroom2() {
     const Point slot = isFrameLong() ? centreTimes(0.7f, 1.3f) : centreTimes(0.66f, 1.2f);
-    showDrag("helpFroom2", {16, kLow}, centreTimes(1, 1.25f), slot);
+    const Point liquid = isFrameLong() ? centreTimes(1, 1.25f) : centreTimes(0.92f, 1.35f);
+    showDrag("helpFroom2", {16, kLow}, liquid, slot);
 }
 
 // The shop and the map
