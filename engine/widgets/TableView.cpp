@@ -63,8 +63,10 @@ void TableView::showRowsInSight() {
     const int lastSlot = std::min(slotAt(Point(width() - kEdge, height() - kEdge) - offset()), count_ - 1);
     for (const auto& [index, cell] : std::map(cells_)) {
         if (mirrored(index) >= firstSlot && mirrored(index) <= lastSlot) continue;
-        cells_.erase(index);
+        if (cells_.erase(index) == 0) continue;
         cell->removeFromParent();
+        cell->removeAllChildren();
+        spareCells_.push_back(cell);
     }
     const int firstRow = std::min(mirrored(firstSlot), mirrored(lastSlot));
     for (int index = firstRow; index <= firstRow + lastSlot - firstSlot && layout == layouts_; ++index) {
@@ -72,8 +74,15 @@ void TableView::showRowsInSight() {
     }
 }
 
+Ptr<Node> TableView::takeCell() {
+    if (spareCells_.empty()) return make<Node>();
+    Ptr<Node> cell = std::move(spareCells_.back());
+    spareCells_.pop_back();
+    return cell;
+}
+
 void TableView::addCell(int index) {
-    const auto cell = make<Node>();
+    const Ptr<Node> cell = takeCell();
     const auto slot = static_cast<float>(mirrored(index));
     cell->setSize(source_.cellSize);
     cells_[index] = container()->add(cell).at(isHorizontal() ? cell->size().at(slot, 0) : cell->size().at(0, slot));

@@ -16,7 +16,7 @@ public:
         Size cellSize;
         std::function<int()> count;
         /// Builds row `index` into `cell`, which is empty and has the cell size. It is called whenever the row
-        /// comes into sight.
+        /// comes into sight. The cell may have shown another row, so only its children are the row's own.
         std::function<void(Node& cell, int index)> fill;
         /// The rest are optional.
         std::function<void(Node& cell, int index)> tapped;
@@ -51,6 +51,7 @@ private:
     int slotAt(Point inContainer) const;
     int rowAt(Point world) const;
     void showRowsInSight();
+    Ptr<Node> takeCell();
     void addCell(int index);
     void highlight(int index, bool pressed);
     int releaseRow();
@@ -58,6 +59,7 @@ private:
     Source source_;
     Order order_;
     std::map<int, Ptr<Node>> cells_;
+    std::vector<Ptr<Node>> spareCells_;  // Scrolled out of sight, and emptied.
     int count_ = 0;
     int pressedRow_ = kNoRow;
     int layouts_ = 0;  // Tells a layout that `fill` has started another.

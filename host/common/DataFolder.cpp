@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -35,7 +37,13 @@ DataFolder::DataFolder(const std::string& path) {
 
 DataFolder::~DataFolder() { close(lock_); }
 
-std::string DataFolder::usualPath() {
+std::string DataFolder::usualPath(std::string_view server) {
+    if (!server.empty()) {
+        std::string name(server);
+        std::ranges::replace_if(
+            name, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+        return usualPath() + "/servers/" + name;
+    }
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/brakenhold";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/brakenhold";
     throw std::runtime_error("There is no home folder to keep the game's data in; name a folder with --data-dir.");

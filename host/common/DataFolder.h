@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -14,8 +15,9 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
-    /// "brakenhold" in the user's XDG data folder.
-    static std::string usualPath();
+    /// "brakenhold" in the user's XDG data folder; for somebody else's server, a folder of its own below that. A server
+    /// blanks a saved account that it does not know, and a device account would be lost with it.
+    static std::string usualPath(std::string_view server = {});
 
     /// Absolute, without a closing "/".
     const std::string& path() const { return path_; }

@@ -17,7 +17,8 @@ const host::Program kProgram{"brakenhold", "Brakenhold, a card-battle role-playi
 void play(host::Options options) {
     if (options.verbose) engine::setLogSink([](std::string_view line) { fmt::print(stderr, "{}\n", line); });
     if (options.country.empty()) options.country = host::systemCountry();
-    const host::DataFolder data(options.dataDir.empty() ? host::DataFolder::usualPath() : options.dataDir);
+    const host::DataFolder data(options.dataDir.empty() ? host::DataFolder::usualPath(options.server)
+                                                        : options.dataDir);
 
     const std::string content = engine::files::contentFolder();
     if (!engine::files::exists(content + "/package")) {

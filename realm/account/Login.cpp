@@ -49,12 +49,13 @@ Reply enter(Request& request, Player& player, sessions::Opening opening) {
 /// Every build may play. The client overwrites its saved account with "auto", so sound credentials are echoed.
 Reply checkVersion(Request& request) {
     constexpr int kMayPlay = 1;
-    constexpr int kUnbound = 1, kBound = 2;
+    // The client refuses to leave an unbound account, so a device without any must not be told that it has one.
+    constexpr int kNoAccount = 0, kUnbound = 1, kBound = 2;
     World& world = request.world;
     Reply reply{{"downip", request.origin.site},
                 {"serverid", kServerId},
                 {"code", true},
-                {"bing", kUnbound},
+                {"bing", kNoAccount},
                 {"auto", {{"acc", ""}, {"pwd", ""}, {"name", ""}, {"lv", ""}}}};
     const std::optional<Account> account = accounts::find(world, request.text("username"));
     if (account && accounts::checkPassword(world, account->id, request.text("password"))) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/foundation/app/EntryPoints.h"
+#include "Classes/foundation/app/SavedAccount.h"
 #include "Classes/foundation/net/SocktChat.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
@@ -87,8 +88,7 @@ void Player::start() {
 
 void Player::rememberAccount(const std::string& account, const std::string& password) {
     openDataFolder();
-    settings().setString("AutoLoginName", account);
-    settings().setSecret("AutoLoginPassword", password);
+    game::savedAccount::save(account, password);
 }
 
 void Player::skipTutorial() {

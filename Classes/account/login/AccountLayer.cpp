@@ -12,24 +12,11 @@ enum class AccountResult { Accepted = 2, NoSuchName, WrongPassword, Locked, NoHe
 enum class HeroResult { Accepted = 2, Broken };
 enum class Registration { Taken = 3, Created, NotLoggedIn = 6, BadName };
 
-/// Without a match the last server stays the current one.
-void chooseServer(const std::string& id) {
-    ServerList& servers = ServerList::share();
-    for (int i = 0; i < servers.servers.size(); ++i) {
-        servers.getServerInfo(i);
-        if (servers.id == id) {
-            servers.chosenIndex = i;
-            return;
-        }
-    }
-}
-
 int onlineRewardSeconds(bool resumeSavedTime) {
-    constexpr int kLongestSavedTime = 7200;
     for (const Json& award : hero().getOnlineJson().items()) {
         if (award["class"].toInt() != 1) continue;
-        const int saved = settings().getInt("ReTime");
-        return resumeSavedTime && saved <= kLongestSavedTime ? saved : award["second"].toInt();
+        const int saved = savedAccount::onlineRewardTime();
+        return resumeSavedTime && saved <= savedAccount::kLongestOnlineReward ? saved : award["second"].toInt();
     }
     return 0;
 }
@@ -79,7 +66,7 @@ void AccountLayer::logIn(const std::string& name, const std::string& password) {
 void AccountLayer::UpdateLoginAccountComplete(const Reply& reply) {
     const std::string heroId = reply["heroid"].toString();
     const std::string serverId = reply["serverid"].toString();
-    chooseServer(serverId);
+    ServerList::share().chooseServer(serverId);
     switch (AccountResult(reply.code())) {
         case AccountResult::Accepted:
             hero().sessionKey = reply["key"].asString();

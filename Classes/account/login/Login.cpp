@@ -2,6 +2,7 @@
 
 #include "Classes/foundation/app/DeviceData.h"
 #include "Classes/foundation/app/SavedAccount.h"
+#include "Classes/foundation/net/ServerList.h"
 #include "engine/core/Settings.h"
 
 namespace game {
@@ -40,6 +41,8 @@ void Login::loginAccount() {
 }
 
 void Login::createDeviceHero(const std::string& heroId) {
+    // The version check came before this account existed, and so could not say that it is unbound.
+    ServerList::share().bing = "1";
     constexpr const char* kRecommendedServer = "-1";
     std::string body = GenenalUpdate::getRequestData_RegisterHeroInfo(heroId, "p_" + heroId, "headpic07.png",
                                                                       kRecommendedServer, "0", "");

@@ -3,29 +3,27 @@
 #include "Classes/foundation/app/LogoScene.h"
 #include "Classes/foundation/app/MusicForUI.h"
 #include "Classes/foundation/app/PlatformOperation.h"
+#include "Classes/foundation/app/SavedAccount.h"
 #include "Classes/foundation/model/Hero.h"
 #include "Classes/foundation/net/DailyAwardsCallBack.h"
 #include "Classes/foundation/net/FatigueCallBack.h"
 #include "Classes/foundation/net/GlobalSchedule.h"
 #include "Classes/foundation/net/SocktChat.h"
 #include "Classes/foundation/ui/GeneralMethod.h"
-#include "engine/core/Settings.h"
 
 namespace game {
 namespace {
 
 constexpr Size kDesignResolution{1136, 640};
 
-constexpr const char* kOnlineRewardSetting = "ReTime";
-/// A longer countdown than any reward has is stale or foreign, and gives way to the fallback.
-constexpr int kLongestOnlineReward = 7200;
+/// Replaces a saved time that cannot be trusted.
 constexpr int kFallbackOnlineReward = 360;
 constexpr int kAwardPeriod = 3600;
 
 void restartCountdowns() {
-    const int saved = settings().getInt(kOnlineRewardSetting);
+    const int saved = savedAccount::onlineRewardTime();
     GlobalSchedule& timer = GlobalSchedule::share();
-    timer.onlineRewardCountdown = saved > kLongestOnlineReward ? kFallbackOnlineReward : saved;
+    timer.onlineRewardCountdown = saved > savedAccount::kLongestOnlineReward ? kFallbackOnlineReward : saved;
     timer.staminaCountdown = GlobalSchedule::kStaminaPeriod;
     timer.awardCountdown = kAwardPeriod;
     timer.start();
@@ -69,8 +67,7 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::saveOnlineRewardCountdown() {
-    settings().setInt(kOnlineRewardSetting, GlobalSchedule::share().onlineRewardCountdown);
-    settings().flush();
+    savedAccount::setOnlineRewardTime(GlobalSchedule::share().onlineRewardCountdown);
 }
 
 void MyKeypadDelegate::keyBackClicked() {

@@ -31,4 +31,15 @@ inline void setLevel(std::string_view level) {
     settings().flush();
 }
 
+/// A longer wait than any online reward has is stale or foreign.
+inline constexpr int kLongestOnlineReward = 7200;
+
+/// The seconds that were left to the online reward when they were last saved.
+inline int onlineRewardTime() { return settings().getInt("ReTime"); }
+
+inline void setOnlineRewardTime(int seconds) {
+    settings().setInt("ReTime", seconds);
+    settings().flush();
+}
+
 }  // namespace game::savedAccount

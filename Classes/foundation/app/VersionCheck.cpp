@@ -2,10 +2,10 @@
 
 #include "Classes/foundation/app/DeviceData.h"
 #include "Classes/foundation/app/PlatformOperation.h"
+#include "Classes/foundation/app/SavedAccount.h"
 #include "Classes/foundation/net/FormBody.h"
 #include "Classes/foundation/net/Redaction.h"
 #include "Classes/foundation/net/ServerList.h"
-#include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 
 namespace game {
@@ -33,10 +33,10 @@ void VersionCheck::sendVerfyRequest() {
     request->url = ServerList::getVerfyVersionURL();
     request->body = formBody({{"AppID", device.appId},
                               {"curversion", device.appVersion},
-                              {"platform", "6"},
+                              {"platform", kPlatform},
                               {"DeviceID", device.deviceId},
-                              {"username", settings().getString("AutoLoginName")},
-                              {"password", settings().getSecret("AutoLoginPassword")},
+                              {"username", savedAccount::name()},
+                              {"password", savedAccount::password()},
                               {"lan", YLocalizedStringGetter::share().getLocalizedStr()}});
     request->tag = "AutoLogin";
     request->target = this;
@@ -79,11 +79,9 @@ void VersionCheck::accept(const Json& reply) {
 
     // The server has the last word on the saved account: a reply without one blanks it.
     const Json& account = reply["auto"];
-    settings().setString("AutoLoginName", account["acc"].toString());
-    settings().setSecret("AutoLoginPassword", account["pwd"].toString());
-    settings().setString("AutoNikcname", account["name"].toString());
-    settings().setString("AutoLevel", account["lv"].toString());
-    settings().flush();
+    savedAccount::save(account["acc"].toString(), account["pwd"].toString());
+    savedAccount::setNickname(account["name"].toString());
+    savedAccount::setLevel(account["lv"].toString());
 
     dismiss(box_);
     if (delegate_) delegate_->continueGameForVerfyVersion();

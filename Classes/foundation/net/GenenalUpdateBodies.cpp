@@ -46,8 +46,8 @@ std::string GenenalUpdate::getRequestData_RegisterHeroInfo(Value heroId, Value n
                                                            Value serverId, Value gender, Value code) {
     std::string server = serverId.text;
     if (server == kAnyServer) {
-        if (!ServerList::share().chooseRecommendedServer()) return {};
-        server = ServerList::share().id;
+        server = ServerList::share().serverid;
+        if (!ServerList::share().chooseServer(server)) return {};
     }
     return formBody({device(),
                      {"localcountry", DeviceData::share().country},

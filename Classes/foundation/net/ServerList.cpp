@@ -27,10 +27,10 @@ void ServerList::getServerInfo(int index) {
     lan = index >= 0 && index < servers.size() ? entry["lan"].toString() : "1";
 }
 
-bool ServerList::chooseRecommendedServer() {
+bool ServerList::chooseServer(const std::string& wanted) {
     for (int index = 0; index < servers.size(); ++index) {
         getServerInfo(index);
-        if (id != serverid) continue;
+        if (id != wanted) continue;
         chosenIndex = index;
         return true;
     }

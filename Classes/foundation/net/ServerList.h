@@ -19,8 +19,8 @@ public:
 
     /// Makes that entry of `servers` the current server; outside the list, empties the current server.
     void getServerInfo(int index);
-    /// Makes the server that the version reply named the current and chosen one. False when the list lacks it.
-    bool chooseRecommendedServer();
+    /// Makes that server the current and chosen one. False when the list lacks it: its last entry is then current.
+    bool chooseServer(const std::string& wanted);
     std::string getServerIP() const { return ip; }
 
     /// Empty when the file is not in the MD5 map.
@@ -60,7 +60,7 @@ public:
     // From the version reply.
     std::string downip;
     std::string serverid;  ///< The server that a registration preselects.
-    std::string bing;      ///< "1" offers to bind the account.
+    std::string bing;      ///< "1" for a device account that is not bound yet.
     bool code = false;     ///< Off hides sharing.
 
     // From the downloads.

@@ -5,6 +5,7 @@
 #include "Classes/adventure/boss/WorldBoss.h"
 #include "Classes/arena/hall/PvPScene.h"
 #include "Classes/cards/rebirth/CardReborn.h"
+#include "Classes/foundation/app/SavedAccount.h"
 #include "Classes/foundation/net/GlobalSchedule.h"
 #include "Classes/hub/home/TopInfoBar.h"
 #include "Classes/hub/player/UserInfo_Layer.h"
@@ -50,8 +51,7 @@ void MainScene::init() {
     GlobalSchedule::share().scheduler().setTimeScale(1);
     Scheduler::main().setTimeScale(1);
     published = this;
-    settings().setString("AutoLevel", std::to_string(hero().level));
-    settings().flush();
+    savedAccount::setLevel(std::to_string(hero().level));
     HelpOpen::setHelpOff();
     addMyInfo();
 

@@ -1,7 +1,7 @@
 #include "Classes/social/gifts/GiftLayer.h"
 
+#include "Classes/foundation/app/SavedAccount.h"
 #include "Classes/foundation/net/GlobalSchedule.h"
-#include "engine/core/Settings.h"
 
 namespace game {
 namespace {
@@ -39,20 +39,18 @@ constexpr ReplyRules kRedeemRules{.notLoggedIn = {OnSessionLost::TellThenLeave, 
 
 /// Saves the running countdown of the online reward, or starts it again when the last one has been used up.
 void refreshOnlineReward() {
-    constexpr const char* kSetting = "ReTime";
-    constexpr int kLongestCountdown = 7200;
     for (const Json& award : hero().getOnlineJson().items()) {
         if (award["class"].toInt() != 1) continue;
         int& countdown = GlobalSchedule::share().onlineRewardCountdown;
         const int seconds = award["second"].toInt();
-        const int left = countdown > kLongestCountdown ? seconds : countdown;
+        const int left = countdown > savedAccount::kLongestOnlineReward ? seconds : countdown;
         if (left > 0) {
-            settings().setInt(kSetting, left);
-        } else if (left == 0 && settings().getInt(kSetting) == GlobalSchedule::kIdle) {
+            savedAccount::setOnlineRewardTime(left);
+        } else if (left == 0 && savedAccount::onlineRewardTime() == GlobalSchedule::kIdle) {
             countdown = seconds;
-            settings().setInt(kSetting, seconds);
+            savedAccount::setOnlineRewardTime(seconds);
         }
-        return settings().flush();
+        return;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/account/AccountRules.h"
 #include "Classes/account/login/MangerAccount.h"
+#include "Classes/foundation/app/EntryPoints.h"
 #include "Classes/foundation/app/SavedAccount.h"
+#include "Classes/foundation/net/ServerList.h"
 #include "Classes/hub/HubCodes.h"
 #include "Classes/hub/home/MainScene.h"
 #include "tests/support/GameTest.h"
@@ -64,11 +66,64 @@ TEST_F(Logins, ANewDeviceGetsAnAccountAndKeepsItOverARestart) {
 
 TEST_F(Logins, AnUnboundDeviceAccountCannotBeLeft) {
     player.logIn();
-    player.restart();
+    backToGameStartLayer();
+    player.settle();
     open("L_zczh");
     expectBox("Meg_fzzhds");
+    player.restart();
+    player.tapText("L_zhgl");
     player.tapText("L_qhzh");
     expectBox("Meg_fzzhds");
+}
+
+TEST_F(Logins, ADeviceWhoseSavedPasswordIsOutOfDateMayTypeTheNewOne) {
+    player.rememberAccount(account().account, "outdated");
+    player.start();
+    open("L_qhzh");
+    submit({account().account, account().password});
+    player.until<MainScene>();
+    EXPECT_EQ(hero().id, account().playerId);
+}
+
+TEST_F(Logins, AnAccountLeftWithoutAPlayerGetsTheHeroFormAtItsNextLogin) {
+    player.start();
+    open("L_zczh");
+    submit({"ann", "secret1", "secret1", "a@b.org"});
+    player.tapPicture("main-HUO-closeBN.png");
+    player.tapText("L_starGame");
+
+    submit({"Annabella Lovely", ""});
+    expectBox("Meg_ncgz");
+    realm.createPlayer("Bert");
+    submit({"bert", ""});
+    expectBox("Meg_ncbsy");
+    submit({"p_1", ""});
+    expectBox("Meg_ncbhf");
+    realm.dropNext("RegisterHeroInfo_.php");
+    submit({"Ann", ""});
+    expectBox("F_wlbgl_cs");
+    player.until<MainScene>();
+    EXPECT_EQ(hero().headPicName, "headpic07.png");
+    EXPECT_NE(ServerList::share().bing, "1");
+}
+
+TEST_F(Logins, OnlyAnOpenServerCanBeChosen) {
+    player.start();
+    Json& servers = ServerList::share().servers;
+    const Json first = servers[0];
+    servers.push(Json(first).set("id", "8").set("name", "Closed").set("status", "0"));
+    servers.push(Json(first).set("id", "9").set("name", "Busy").set("num", "3"));
+    open("L_zczh");
+    submit({"ann", "secret1", "secret1", "a@b.org"});
+    for (const char* name : {"Busy", "Closed"}) {
+        player.tapPicture("bonus-LongxBN.png");
+        EXPECT_TRUE(player.seesText("server_status_1") && player.seesText("server_status_4"));
+        player.tapLabel(name);
+        EXPECT_TRUE(player.seesLabel("Busy") && player.seesText("server_status_3")) << player.screen();
+    }
+    submit({"Ann", ""});
+    EXPECT_THAT(realm.lastBody("RegisterHeroInfo_.php"), HasSubstr("&serverID=9&gender=0&"));
+    EXPECT_EQ(ServerList::share().chosenIndex, 2);
 }
 
 TEST_F(Logins, RefusalsAreExplainedAndLeaveTheStartButtonWorking) {

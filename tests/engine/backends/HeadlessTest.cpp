@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/backends/raster/Bitmap.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "tests/engine/core/ScratchFolder.h"
 
 namespace engine {
@@ -96,6 +98,22 @@ TEST_F(HeadlessTest, TextIsWholeAndEquallyCrispWhereverItStands) {
         EXPECT_THAT(plain, testing::Contains(255));
         EXPECT_EQ(ink({100, 23}, {20.4, 20.5}, scale), plain);
         EXPECT_EQ(ink({100, 16}, {20, 20}, scale), plain);
+    }
+}
+
+TEST_F(HeadlessTest, ANodeOutsideAnySceneIsSavedWithItsChildrenOnNothing) {
+    director().setRenderer(&backend.renderer());
+    const auto node = make<Node>();
+    node->setPosition(2, 0);
+    node->add(make<Line>(Point(0, 1), Point(4, 1), 2)).colour(kRed);
+    EXPECT_FALSE(director().savePng(*node, {8, 4}, path("picture.png") + std::string(300, 'x')));
+    EXPECT_TRUE(director().savePng(*node, {8, 4}, path("node.png")));
+    Director::releaseShare();
+
+    const Bitmap saved = readPng(path("node.png"));
+    ASSERT_EQ(saved.pixels.size(), 8u * 4);
+    for (int row = 0; row < 4; ++row) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(saved.at(x, row), row >= 2 && x >= 2 && x < 6 ? kRed : kNothing) << x;
     }
 }
 

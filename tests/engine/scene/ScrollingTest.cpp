@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/TableView.h"
 #include "tests/engine/scene/SceneTest.h"
@@ -125,6 +127,33 @@ TEST_F(Scrolling, ATableKeepsOnlyTheRowsInSightAndItsPlaceOnReload) {
     tap({50, 180});
     EXPECT_THAT(rowsOf(*view), IsEmpty());
     EXPECT_THAT(events(), IsEmpty());
+}
+
+TEST_F(Scrolling, ATableReusesItsCellsEmptied) {
+    std::set<Ptr<Node>, decltype([](const Ptr<Node>& a, const Ptr<Node>& b) { return a.get() < b.get(); })> cells;
+    const auto fill = [&](Node& cell, int index) {
+        EXPECT_THAT(cell.children(), IsEmpty());
+        cell.add(make<Node>()).tag(index);
+        cells.insert(&cell);
+    };
+    TableView* view =
+        scene().add(make<TableView>(Size(100, 200), TableView::Source{{100, 50}, [] { return 99; }, fill}));
+    for (int step = 0; step < 100; ++step) view->setOffset(view->offset() + Point(0, 20));
+    EXPECT_EQ(cells.size(), 5u);
+    EXPECT_TRUE(view->cellAt(40)->childByTag(40)->isRunning());
+}
+
+TEST_F(Scrolling, ATableMayRunUpwardsOrSideways) {
+    const TableView::Source source{.cellSize = {50, 50},
+                                   .count = [] { return 10; },
+                                   .tapped = [this](Node&, int index) { events_.push_back(format("{}", index)); }};
+    scene().add(make<TableView>(Size(50, 200), source, Direction::Vertical, TableView::Order::BottomUp));
+    TableView* row = scene().add(make<TableView>(Size(200, 50), source, Direction::Horizontal)).at(100, 0);
+    tap({25, 75});
+    tap({125, 25});
+    row->setOffset(row->minOffset());
+    tap({275, 25});
+    EXPECT_THAT(events(), ElementsAre("1", "0", "9"));
 }
 
 TEST_F(Scrolling, ADragEndsARowsHighlightUnlessTheTableIsLocked) {

@@ -6,6 +6,8 @@
 #include "Classes/foundation/ui/Widgets.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Settings.h"
+#include "realm/core/Sessions.h"
+#include "realm/core/World.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -84,6 +86,26 @@ TEST_F(Lifecycle, ALoanAndTheScreensTimersSurviveTheBackground) {
     player.wait(5.5);
     EXPECT_EQ(hero().loanSeconds, 95);
     EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(Lifecycle, EitherRefreshNoticesALostSession) {
+    const auto expire = [this](realm::World& world) { realm::sessions::close(world, account().playerId); };
+    const auto logInElsewhere = [](realm::World& world) { world.db.run("UPDATE sessions SET live = 0"); };
+    const std::pair<std::function<void(realm::World&)>, const char*> losses[] = {{expire, "s_Tips1"},
+                                                                                 {logInElsewhere, "s_Tips4"}};
+    startAtLogin();
+    for (const auto countdown : {&GlobalSchedule::staminaCountdown, &GlobalSchedule::awardCountdown}) {
+        for (const auto& [lose, notice] : losses) {
+            player.logIn();
+            player.wait(2);
+            realm.transact(lose);
+            GlobalSchedule::share().*countdown = 0;
+            player.wait(1.1);
+            ASSERT_TRUE(player.sees(player.ofClass("LoginScene")) && player.seesText(notice)) << player.screen();
+            EXPECT_FALSE(hero().isLoggedIn() || SocktChat::share().getIsLink());
+            player.tapText("L_define");
+        }
+    }
 }
 
 TEST_F(Lifecycle, OnlyARunningRecordingIsPausedAndResumed) {

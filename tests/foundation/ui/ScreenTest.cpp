@@ -1,8 +1,10 @@
 #include "Classes/foundation/ui/Screen.h"
 
 #include "Classes/account/login/LoginScene.h"
+#include "Classes/foundation/model/Items.h"
 #include "Classes/foundation/ui/AlterBoxCallBack.h"
 #include "Classes/foundation/ui/CardSprites.h"
+#include "Classes/foundation/ui/CommaNumber.h"
 #include "Classes/foundation/ui/CutomWaitingView.h"
 #include "tests/support/GameTest.h"
 
@@ -154,6 +156,30 @@ TEST_F(Screens, ACardShowsItsRebirthAndWhatIsStillLocked) {
     CardFrontSprite::showCost(*probe->children().front());
     EXPECT_FALSE(player.seesText("Msg_jjs"));
     EXPECT_TRUE(player.seesPicture("cards-UPBG-M.png") && player.seesPicture("card_costbg.png"));
+}
+
+TEST_F(Screens, AnEquipmentTileWarnsOnlyOfALevelAboveThePlayers) {
+    Equipment sword("1");
+    sword.level = 3;
+    for (const bool tooHigh : {false, true}) {
+        sword.need_level = hero().level + tooHigh;
+        sword.worn = !tooHigh;
+        probe->removeAllChildren();
+        probe->add(GeneralMethod::getEquipeSprite(sword)).centred();
+        EXPECT_TRUE(player.seesLabel(sword.getequipmentname() + "(3)"));
+        EXPECT_EQ(player.labelContaining(text("L_pddj") + ":")->colour(), tooHigh ? Colour(194, 1, 1) : colour::white);
+        EXPECT_EQ(player.seesPicture("item-EQ.png"), sword.worn);
+    }
+}
+
+TEST_F(Screens, ABroadcastsSegmentsFollowEachOtherInTheirFixedOrder) {
+    const Json segments = Json::object({{"hong_1", "red"}, {"bai_1", 5}, {"str", "white "}, {"other", "x"}});
+    const Node& line =
+        *probe->add(CommaNumber::getChildLabel(segments, 20, {0, 30}, Align::Left, VerticalAlign::Top)).centred();
+    const Node& red = player.label("red").node();
+    EXPECT_EQ(red.colour(), Colour(242, 19, 19));
+    EXPECT_EQ(red.x(), player.label("white ")->width());
+    EXPECT_EQ(line.size(), Size(red.bounds().right(), 30));
 }
 
 }  // namespace

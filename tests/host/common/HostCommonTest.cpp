@@ -71,6 +71,12 @@ TEST_F(DataFolderTest, ServesOneCopyAtATimeAndKeepsItsDeviceId) {
     EXPECT_EQ(DataFolder(path("new/data")).deviceId(), id);
 }
 
+TEST_F(DataFolderTest, EachServerHasOneOfItsOwn) {
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DataFolder::usualPath(), "/data/brakenhold");
+    EXPECT_EQ(DataFolder::usualPath("http://a.example:80/../b/"), "/data/brakenhold/servers/http___a.example_80_.._b_");
+}
+
 TEST_F(DataFolderTest, RefusesWhatCannotBeWritten) {
     engine::files::write(path("file"), "");
     for (const char* name : {"file", "file/below"}) {
