@@ -10,7 +10,7 @@ void AccountForm::addPanel(Callback close) {
     addMenu(panel).add(button("main-HUO-closeBN.png", std::move(close))).atFraction(0.85f, 0.925f);
 }
 
-MenuItem& AccountForm::addDoneButton(float y, Callback done) {
+MenuItem& AccountForm::addDoneMenuItem(float y, Callback done) {
     auto item = button("Login-BN01.png", boldLabel(text("L_define"), 24, colour::ink), std::move(done));
     return *addMenu(page()).add(item).atFraction(0.5f, y);
 }

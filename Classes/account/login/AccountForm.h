@@ -23,7 +23,7 @@ protected:
     Node& page() const { return *page_; }
     void clearPage() { page_->removeAllChildren(); }
 
-    MenuItem& addDoneButton(float y, Callback done);
+    MenuItem& addDoneMenuItem(float y, Callback done);
     EditBox* addField(const Field& field, FontSize captionSize = 16);
 
 private:

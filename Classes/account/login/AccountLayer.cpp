@@ -58,7 +58,7 @@ void AccountLayer::report(void (LoginSceneDelegate::*operation)()) {
     if (owner_) (owner_.get()->*operation)();
 }
 
-void AccountLayer::logIn(const std::string& name, const std::string& password) {
+void AccountLayer::goLoginWithUserNameAndPwd(const std::string& name, const std::string& password) {
     post(endpoint::kLoginAccount, GenenalUpdate::getRequestData_LoginAccount(name, password),
          &AccountLayer::UpdateLoginAccountComplete, kOwnCodes);
 }
@@ -102,17 +102,18 @@ void AccountLayer::UpdateLoginHeroInfoComplete(const Reply& reply) {
     }
 }
 
-void AccountLayer::createAccount(std::string body, std::function<void(const std::string&)> created) {
-    const auto answered = [this, created = std::move(created)](const Reply& reply) {
-        switch (Registration(reply.code())) {
-            case Registration::Created:
-                savedAccount::save(reply["act"].asString(), reply["pwd"].asString());
-                return created(reply["heroid"].toString());
-            case Registration::Taken: return tell(text("M_zhyicz"));
-            default: return tell(text("Meg_zcsb"));
-        }
-    };
-    post(endpoint::kRegisterAccount, std::move(body), answered, kOwnCodes);
+void AccountLayer::createAccount(std::string body) {
+    post(endpoint::kRegisterAccount, std::move(body), &AccountLayer::UpdateRegisterAccountComplete, kOwnCodes);
+}
+
+void AccountLayer::UpdateRegisterAccountComplete(const Reply& reply) {
+    switch (Registration(reply.code())) {
+        case Registration::Created:
+            savedAccount::save(reply["act"].asString(), reply["pwd"].asString());
+            return accountCreated(reply["heroid"].toString());
+        case Registration::Taken: return tell(text("M_zhyicz"));
+        default: return tell(text("Meg_zcsb"));
+    }
 }
 
 void AccountLayer::createHero(std::string body) {

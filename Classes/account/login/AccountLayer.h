@@ -18,7 +18,7 @@ protected:
     void report(void (LoginSceneDelegate::*operation)());
 
     /// Asks the account server, then the game server that it names.
-    void logIn(const std::string& name, const std::string& password);
+    void goLoginWithUserNameAndPwd(const std::string& name, const std::string& password);
     /// The account server knows no such account and offers to make one.
     virtual void accountUnknown() {}
     /// Whether the time left to the online reward, as saved on this device, is this account's.
@@ -26,14 +26,16 @@ protected:
     /// The last step before a login is reported.
     virtual void loggedIn() {}
 
-    /// Saves the new account on this device, then passes its hero id on.
-    void createAccount(std::string body, std::function<void(const std::string& heroId)> created);
+    void createAccount(std::string body);
+    /// The new account is saved on this device by now.
+    virtual void accountCreated(const std::string& /*heroId*/) {}
     void createHero(std::string body);
 
 private:
     void UpdateLoginAccountComplete(const Reply& reply);
     void loginHeroInfo(const std::string& heroId, const std::string& key, const std::string& serverId);
     void UpdateLoginHeroInfoComplete(const Reply& reply);
+    void UpdateRegisterAccountComplete(const Reply& reply);
     void UpdateRegisterHeroInfoComplete(const Reply& reply);
     void enterGame();
 

@@ -9,7 +9,7 @@ using namespace accountRules;
 
 void ChangeAccount::build() {
     addPanel([this] { report(&LoginSceneDelegate::backfromChangeAccount); });
-    addDoneButton(0.25f, [this] { doneItemPressed(); });
+    addDoneMenuItem(0.25f, [this] { doneItemPressed(); });
     name_ = addField({"L_Account", 0.7f, 0.64f, "L_TouchAccount", kMaxLength});
     password_ = addField({"L_Password", 0.53f, 0.47f, "L_EnterPassword", kMaxLength, true});
 }
@@ -19,7 +19,7 @@ void ChangeAccount::doneItemPressed() {
     if (!isAccountName(password_->text())) return tell(text("M_mmTips"));
     sentName_ = name_->text();
     sentPassword_ = password_->text();
-    logIn(sentName_, sentPassword_);
+    goLoginWithUserNameAndPwd(sentName_, sentPassword_);
 }
 
 bool ChangeAccount::isSavedAccount() const { return sentName_ == savedAccount::name(); }

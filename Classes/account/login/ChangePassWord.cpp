@@ -10,7 +10,7 @@ using GeneralMethod::showNotice;
 
 void ChangePassWord::build() {
     addPanel([this] { report(&LoginSceneDelegate::backfromChangePassWord); });
-    addDoneButton(0.17f, [this] { doneItemPressed(); });
+    addDoneMenuItem(0.17f, [this] { doneItemPressed(); });
     name_ = addField({"L_Account", 0.8f, 0.745f, "L_TouchAccount", kMaxLength});
     oldPassword_ = addField({"L_BeforePassword", 0.647f, 0.59f, "L_TouchBeforeP", 0, true});
     newPassword_ = addField({"L_NewPasswrod", 0.5f, 0.44f, "L_TouchNewPass", 0, true});

@@ -10,7 +10,7 @@ using GeneralMethod::showNotice;
 
 void FindPassWord::build() {
     addPanel([this] { report(&LoginSceneDelegate::backfromFindPassWord); });
-    addDoneButton(0.254f, [this] { doneItemPressed(); });
+    addDoneMenuItem(0.254f, [this] { doneItemPressed(); });
     name_ = addField({"L_Account", 0.7f, 0.644f, "L_TouchAccount", kMaxLength}, exactly(20));
     email_ = addField({"L_Mail", 0.53f, 0.474f, "L_TouchMail"});
 }

@@ -32,15 +32,14 @@ void Login::addWelcomePlate(const MenuItem& accountButton) {
 void Login::loginAccount() {
     const std::string name = savedAccount::name();
     const std::string password = savedAccount::password();
-    if (!name.empty() && !password.empty()) return logIn(name, password);
+    if (!name.empty() && !password.empty()) return goLoginWithUserNameAndPwd(name, password);
 
     const std::string device = DeviceData::share().getDeviceId();
     const std::string supportAddress = settings().getString("SupportAddress", "support@brakenhold.example");
-    createAccount(GenenalUpdate::getRequestData_RegisterAccount(device, device, supportAddress, "1"),
-                  [this](const std::string& heroId) { createDeviceHero(heroId); });
+    createAccount(GenenalUpdate::getRequestData_RegisterAccount(device, device, supportAddress, "1"));
 }
 
-void Login::createDeviceHero(const std::string& heroId) {
+void Login::accountCreated(const std::string& heroId) {
     // The version check came before this account existed, and so could not say that it is unbound.
     ServerList::share().bing = "1";
     constexpr const char* kRecommendedServer = "-1";

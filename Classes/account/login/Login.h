@@ -11,7 +11,7 @@ private:
     void addWelcomePlate(const MenuItem& accountButton);
 
     void loginAccount();
-    void createDeviceHero(const std::string& heroId);
+    void accountCreated(const std::string& heroId) override;
 };
 
 }  // namespace game

@@ -72,7 +72,7 @@ void Register::backButtonPressed() {
 void Register::registerAccount() {
     mode_ = Mode::AccountForm;
     clearPage();
-    addDoneButton(kDoneY, [this] { sendAccount(); });
+    addDoneMenuItem(kDoneY, [this] { sendAccount(); });
     account_ = addField({"L_Account", 0.765f, 0.71f, "L_TouchAccount", kMaxLength});
     password_ = addField({"L_Password", 0.63f, 0.576f, "L_EnterPassword", kMaxLength, true});
     confirmation_ = addField({"L_ConfirmPassword", 0.5f, 0.44f, "L_TouchPassword", kMaxLength, true});
@@ -85,8 +85,7 @@ void Register::sendAccount() {
     if (password_->text() != confirmation_->text()) return tell(text("Meg_mm"));
     if (!containsEmail(email_->text()) || CommaNumber::checkStringChar(email_->text())) return tell(text("M_emTIps"));
     createAccount(
-        GenenalUpdate::getRequestData_RegisterAccount(account_->text(), password_->text(), email_->text(), "0"),
-        [this](const std::string& heroId) { registerHeroAndServer(heroId); });
+        GenenalUpdate::getRequestData_RegisterAccount(account_->text(), password_->text(), email_->text(), "0"));
 }
 
 // The hero form
@@ -99,7 +98,7 @@ void Register::registerHeroAndServer(const std::string& heroId) {
 void Register::showHeroForm() {
     mode_ = Mode::HeroForm;
     clearPage();
-    addDoneButton(kDoneY, [this] { sendHero(); }).setEnabled(hasRecommendedServer());
+    addDoneMenuItem(kDoneY, [this] { sendHero(); }).setEnabled(hasRecommendedServer());
     nickname_ = addField({"Meg_nc", 0.833f, 0.78f, "Meg_srnc", kMaxLength});
     nickname_->setText(keptNickname_);
     code_ = addField({"Meg_yqmkx", 0.684f, 0.626f, "Meg_sryqm", 8});

@@ -18,6 +18,7 @@ private:
     void build() override;
     void backButtonPressed();
     void sendAccount();
+    void accountCreated(const std::string& heroId) override { registerHeroAndServer(heroId); }
 
     void showHeroForm();
     void addGenderButtons();

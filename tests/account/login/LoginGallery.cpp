@@ -28,4 +28,26 @@ TEST_F(LoginGallery, EveryLayer) {
     player.shot("login-servers");
 }
 
+TEST_F(LoginGallery, WaitingAndRefusals) {
+    player.start();
+    realm.dropNext("RegisterAccount.php");
+    player.holdReplies();
+    player.tapText("L_starGame");
+    player.shot("login-waiting");
+    player.releaseReplies();
+    player.shot("login-retry");
+    realm.answerNext("RegisterHeroInfo_.php", "0");
+    player.tapText("L_define");
+    player.shot("login-no-server");
+    player.tapText("L_define");
+
+    player.tapText("L_zhgl");
+    player.tapText("L_qhzh");
+    player.shot("login-unbound");
+    player.tapText("L_define");
+    player.tapText("L_xgmm");
+    player.tapText("L_define");
+    player.shot("login-bad-name");
+}
+
 }  // namespace
