@@ -75,7 +75,9 @@ TEST_F(VipPages, PromiseWhatTheRealmGrants) {
         reachVip(level);
         arrange([&](realm::Player& me) {
             EXPECT_THAT(line(6), allowance(realm::awards::loginAwards(me).front().reward.gold));
-            const realm::Reward gift = realm::awards::achievements(me).back()[level - 1].reward;
+            auto families = realm::awards::achievements(me);
+            std::erase_if(families, [](const auto& tiers) { return !tiers.front().details.json().has("vip"); });
+            const realm::Reward gift = families.at(0).at(level - 1).reward;
             if (gift.cards.empty()) {
                 EXPECT_THAT(line(9), allowance(gift.tickets + gift.stone));
             } else {
