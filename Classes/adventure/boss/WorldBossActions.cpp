@@ -1,7 +1,7 @@
 // The fight against the world boss, and what can be bought for it.
 #include "Classes/adventure/boss/BossBoard.h"
 #include "Classes/adventure/boss/WorldBoss.h"
-#include "Classes/adventure/common/StartBattle.h"
+#include "Classes/battle/scene/StartBattle.h"
 #include "Classes/foundation/net/SocktChat.h"
 #include "Classes/foundation/ui/AlterBoxCallBack.h"
 

@@ -1,6 +1,6 @@
 #include "Classes/adventure/story/DialogueNpc.h"
 
-#include "Classes/battle/scene/GameScene.h"
+#include "Classes/battle/scene/StartBattle.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/ui/CutomWaitingView.h"
 
@@ -173,10 +173,7 @@ void DialogueNpc::StartFighting() {
     GameScene::_isNormal = normal_;
     GameScene::_SceneProfile = battleStep_.SceneProfile;
     GameScene::_PointsType = static_cast<int>(difficulty_);
-    GameScene::atkType = BattleMode::Stage;
-    GameScene::_isHelpAtion = false;
-    director().replaceScene(GameScene::scene());
-    CutomWaitingView::DeleteWaitingAction();
+    startBattle(BattleMode::Stage);
 }
 
 }  // namespace game

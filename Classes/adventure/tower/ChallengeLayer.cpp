@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Classes/adventure/common/StartBattle.h"
 #include "Classes/adventure/tower/ChallengeInfo.h"
 #include "Classes/adventure/tower/FloorColumn.h"
 #include "Classes/adventure/tower/FloorPanel.h"
+#include "Classes/battle/scene/StartBattle.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/ui/TopBar.h"
 

@@ -1,8 +1,8 @@
 // The tower's reset and sweep.
-#include "Classes/adventure/common/StartBattle.h"
 #include "Classes/adventure/tower/ChallengeLayer.h"
 #include "Classes/adventure/tower/FloorColumn.h"
 #include "Classes/adventure/tower/FloorPanel.h"
+#include "Classes/battle/scene/StartBattle.h"
 
 namespace game {
 namespace {

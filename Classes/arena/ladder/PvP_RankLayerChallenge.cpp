@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "Classes/arena/ladder/PvP_RankLayer.h"
-#include "Classes/battle/scene/GameScene.h"
+#include "Classes/battle/scene/StartBattle.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/ui/CutomWaitingView.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
@@ -22,12 +22,8 @@ constexpr int kPriceStep = 2;
 constexpr int kHighestChallengePrice = 10;
 
 void goPvP_gamelayer(const std::string& revenge) {
-    CutomWaitingView::DeleteWaitingAction();
     GameScene::_revenge = revenge;
-    GameScene::atkType = BattleMode::Ladder;
-    GameScene::_isHelpAtion = false;
-    purgeTextures();
-    director().replaceScene(GameScene::scene());
+    startBattle(BattleMode::Ladder);
 }
 
 }  // namespace

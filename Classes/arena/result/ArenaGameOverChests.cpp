@@ -110,7 +110,9 @@ void ArenaGameOver::showReward(const ArenaReward& award) {
         case Type::Material:
             return addGoods(GeneralMethod::getMaterialSprite(*make<MaterialData>("", id, award.awardNum)));
         case Type::Drawing: return addGoods(GeneralMethod::getDrawingSprite(*make<DrawingData>(id)));
-        case Type::TrainingItem: return addGoods(GeneralMethod::getGroomSprite(award.awardId, award.awardNum));
+        case Type::TrainingItem:
+            log("开出培养液！");
+            return addGoods(GeneralMethod::getGroomSprite(award.awardId, award.awardNum));
         case Type::Card:
             if (Card* card = hero().findCard(id)) CardInfo::open(*this, *card, 10);
             return;

@@ -6,7 +6,7 @@
 #include "Classes/arena/season/ArenaLayer.h"
 #include "Classes/arena/season/ArenaPopMenu.h"
 #include "Classes/arena/season/RulePopMenu.h"
-#include "Classes/battle/scene/GameScene.h"
+#include "Classes/battle/scene/StartBattle.h"
 #include "Classes/foundation/model/Enemy.h"
 
 namespace game {
@@ -19,10 +19,7 @@ bool runsInBackground(ArenaRequest type) {
 
 void gotoArenaFight() {
     director().touches().setEnabled(true);
-    GameScene::atkType = BattleMode::Arena;
-    GameScene::_isHelpAtion = false;
-    purgeTextures();
-    director().replaceScene(GameScene::scene());
+    startBattle(BattleMode::Arena);
 }
 
 /// The arena screen lives only inside this scene.
@@ -49,6 +46,7 @@ void MatchArenaPlayer::startMatch() {
     switch (state_.fightState) {
         case FightState::Idle:
         case FightState::Rested:
+            log("{}", state_.fightState == FightState::Idle ? "未战斗状态进入" : "不疲惫状态进入");
             scene().add(ArenaPopMenu::create(*this, state_.payState, getDifficultTypeOfLevel(state_.level)),
                         PvPScene::kPopupZ);
             break;

@@ -1,4 +1,4 @@
-// The last step from the tower or the world boss into the battle scene.
+// The last step from a screen into the battle scene.
 #pragma once
 
 #include "Classes/battle/scene/GameScene.h"
