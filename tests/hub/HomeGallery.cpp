@@ -34,6 +34,17 @@ TEST_F(HomeGallery, Home) {
     player.shot("home-busy");
 }
 
+TEST_F(HomeGallery, ChatOverTheMap) {
+    startAtHome();
+    settings().setInt(tutorial::kDeckNoticeLevel, hero().level);
+    tapRow("map-02");
+    player.tapPicture("BmapBN01.png");
+    player.wait(1);
+    player.shot("home-map");
+    player.tapPicture("main-BN-talk.png");
+    player.shot("home-map-chat");
+}
+
 TEST_F(HomeGallery, LockedFeature) {
     startAtLevel(3);
     tapRow("pub-04");

@@ -120,6 +120,22 @@ TEST_F(HomeSceneTest, TheGemButtonsShopAlwaysLeadsHome) {
     EXPECT_TRUE(isAtHome());
 }
 
+TEST_F(HomeSceneTest, EachWayIntoTheShopOpensItsOwnTab) {
+    startAtHome();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"L_moeny", [&] { player.tapPicture("gem_BN.png"); }},
+        {"L_ck", [&] { tapRow("store-06"); }},
+        {"S_sc", [&] { player.tap(player.picture("CMbn_buy.png").nth(1)); }},
+    };
+    for (const auto& [tab, open] : ways) {
+        player.wait(0.5);
+        open();
+        EXPECT_FALSE(player.text(tab).nth(0).enabled()) << tab;
+        goBack();
+        EXPECT_TRUE(isAtHome());
+    }
+}
+
 TEST_F(HomeSceneTest, TheAwardsCentreLeadsHomeOrToTheShop) {
     startAtHome();
     player.tapPicture("main-bonus.png");

@@ -76,7 +76,9 @@ TEST_F(PlayerCard, ShowsThePlayersOwnFigures) {
     EXPECT_FALSE(player.seesText("L_ckkp"));
 
     me.needExp = 0;
-    player.find<UserInfo_Layer>()->RemoveWeiBoViewLayer();
+    player.tapText("M_fx");
+    player.tapText("M_fx");
+    player.tapPicture("main-HUO-closeBN.png");
     EXPECT_TRUE(player.seesLabel("0.0%"));
     goBack();
     EXPECT_TRUE(isAtHome());

@@ -11,7 +11,7 @@ ComplaintForm::ComplaintForm(MainSceneMenuLayer& menu, Complaint& draft) : MenuP
 
 void ComplaintForm::addField(std::string& kept, const char* placeholderKey, float height, float y, std::size_t maxBytes,
                              const char* tooLongKey) {
-    TextField& field = *addTextField(placeholderKey, height).atFraction(0.5f, y);
+    TextField& field = addTextField(placeholderKey, height, y);
     field.setText(kept);
     field.onTextChange([&kept, &field] { kept = field.text(); });
     field.setVeto([this, &field, maxBytes, tooLongKey](std::string_view inserted) {

@@ -1,5 +1,7 @@
 #include "Classes/account/menu/MenuPage.h"
 
+#include <algorithm>
+
 namespace game {
 
 Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Callback tapped) {
@@ -41,7 +43,7 @@ EditBox& MenuPage::addEditBox(float y, std::string placeholder) {
     return box;
 }
 
-Placed<TextField> MenuPage::addTextField(const char* placeholderKey, float height) {
+TextField& MenuPage::addTextField(const char* placeholderKey, float height, float y) {
     const TextStyle style{.font = kBoldFont,
                           .size = FontSize(20).points,
                           .box = {messageWidth(), height * factor()},
@@ -49,7 +51,16 @@ Placed<TextField> MenuPage::addTextField(const char* placeholderKey, float heigh
     const auto field = make<TextField>(text(placeholderKey), style);
     field->setTextColour(colour::black);
     field->setPlaceholderColour(colour::black);
-    return add(field);
+    add(field).atFraction(0.5f, y);
+
+    // The frame ends above the send button, where no message reaches.
+    constexpr float kMargin = 4, kLowest = 0.16f;
+    const float top = field->bounds().top() + kMargin;
+    const float bottom = std::max(field->bounds().bottom() - kMargin, kLowest * this->height());
+    const auto frame = make<NineSlice>(downloadPath("menu-field.png"));
+    frame->setSize({messageWidth() + 4 * kMargin, top - bottom});
+    add(frame, -1).anchor(0.5f, 1).at(width() / 2, top);
+    return *field;
 }
 
 ScrollView& MenuPage::addScrollView(const Ptr<Node>& content, float y, float height) {

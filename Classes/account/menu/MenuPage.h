@@ -32,8 +32,8 @@ protected:
     Placed<MenuItem> addSendButton(const char* captionKey, FontSize size, Callback tapped);
     /// A one-line input on its frame, in the middle of the page's width.
     EditBox& addEditBox(float y, std::string placeholder);
-    /// A wrapping input; `height` grows with the layout factor.
-    Placed<TextField> addTextField(const char* placeholderKey, float height);
+    /// A wrapping input, placed in the same way; `height` grows with the layout factor.
+    TextField& addTextField(const char* placeholderKey, float height, float y);
     /// A view that shows the top of `content`.
     ScrollView& addScrollView(const Ptr<Node>& content, float y, float height);
 

@@ -3,7 +3,7 @@
 namespace game {
 
 ReplyForm::ReplyForm(MainSceneMenuLayer& menu, std::string orderId) : MenuPage(menu), orderId_(std::move(orderId)) {
-    field_ = addTextField("M_bjhfnr", 344).atFraction(0.5f, 0.46f);
+    field_ = &addTextField("M_bjhfnr", 344, 0.46f);
     addSendButton("M_fs", 20, [this] { replySend(); }).atFraction(0.5f, 0.1f);
 }
 

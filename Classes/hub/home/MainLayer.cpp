@@ -71,7 +71,7 @@ void MainLayer::addCodeButtons() {
 
     if (hero().giftState != 1 && !hero().usedInvitation.empty()) return;
     giftButton_ = &addButtonBelow(activities, 0.48f, "giftcode-icon.png", &MainSceneDeletage::addGiftCenter);
-    giftButton_->add(fitted(label(text("Msg_lbdh"), 20, colour::darkYellow), giftButton_->width() * 0.9f))
+    giftButton_->add(fitted(label(text("Msg_lbdh"), 20, colour::darkYellow), giftButton_->width() * 0.82f))
         .atFraction(0.5f, 0.15f);
 }
 

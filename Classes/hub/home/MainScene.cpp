@@ -86,7 +86,7 @@ void MainScene::addMyInfo() {
     topBar_ = add(make<TopInfoBar>(TopInfoBar::Presses{.head = [this] { addUserInfoLayer(); },
                                                        .buyGold = [this] { addGemExchangeGoldLayer(); },
                                                        .buyStamina = [this] { addShop(Shop_Action::Mall); }}),
-                  kBarZ);
+                  kContentZ);
 }
 
 // The content switch
@@ -203,6 +203,8 @@ void MainScene::planReturn() {
 
 void MainScene::BackLayer(SceneType top) {
     if (CardReborn* rebirth = CardReborn::shareCardReborn()) rebirth->stopListening();
+    // The shop goes first: a screen that has waited beneath it is saved now, and may have a refusal to show.
+    if (bar_->screen() == SceneType::Shop && top == SceneType::Home) removeLayer();
     navigator_->BackLayer(top);
 }
 

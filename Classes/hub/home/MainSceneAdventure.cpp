@@ -10,6 +10,8 @@ constexpr int kStagesInFirstMapSet = 60;
 constexpr int kTowerLevel = 10;
 /// The deck gains a slot every so many levels.
 constexpr int kDeckSlotLevels = 5;
+/// The maps lie under the top bar, and that under the frame bar with its chat window.
+constexpr int kBelowTopBar = 1;
 
 constexpr ReplyRules kTowerRules{.notLoggedIn = {OnSessionLost::TellThenLeave, SessionNotice::Ended},
                                  .sessionEnded = {OnSessionLost::TellThenLeave, SessionNotice::NotLoggedIn},
@@ -61,7 +63,7 @@ void MainScene::addMap() {
     bar_->freshenBtStaue(SceneType::MapSetMenu, true, true, true);
     const auto menu = MapMenuLayer::create();
     menu->init(this);
-    showContent(menu);
+    showContent(menu, kContentZ - kBelowTopBar);
     purgeTextures();
 }
 
@@ -86,7 +88,7 @@ void MainScene::addMapLayer() {
     const auto map = MapLayer::create();
     map_ = map;
     map->interfaceTemp(this, player.mapSet);
-    showContent(map);
+    showContent(map, kContentZ - kBelowTopBar);
 }
 
 void MainScene::addMapPointsLayer(int chapter) {

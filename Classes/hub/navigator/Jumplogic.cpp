@@ -253,9 +253,15 @@ void Jumplogic::BackLayer(SceneType top) {
 
 /// True when the open screen has something to save. It reports back when that is done.
 bool Jumplogic::LayerBackSaveData() {
-    if (!open<EditMyCard>() && !open<userInfo>()) return false;
-    open<Node>()->setVisible(true);  // It may have to show a refusal.
-    if (auto* editor = open<EditMyCard>()) {
+    auto* editor = open<EditMyCard>();
+    if (!editor && !open<userInfo>()) return false;
+    // After a refusal the player stays on the screen, so a suspended one comes back with its rows.
+    if (Node* screen = open<Node>(); !screen->isShown()) {
+        screen->setVisible(true);
+        if (bar_)
+            bar_->freshenBtStaue(editor ? SceneType::DeckEditor : SceneType::EquipmentWearing, false, false, false);
+    }
+    if (editor) {
         editor->saveCardOrder();
     } else {
         forward(&userInfo::BackMainScene);

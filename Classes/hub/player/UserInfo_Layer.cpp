@@ -174,7 +174,7 @@ void UserInfo_Layer::showSharecont() {
     removeAllChildren();
     const Point centre = visible().centre();
     add(sprite("PUB-Bg3.png")).at(centre);
-    Node& frame = *add(sprite("bonus-bg3.png"), 1).at(centre.x, centre.y - 0.8f * unit().height).opacity(0);
+    Node& frame = *add(sprite("bonus-bg3.png"), 1).at(centre.x, centre.y - 0.8f * unit().height);
 
     ServerList& servers = ServerList::share();
     servers.getServerInfo(servers.chosenIndex);

@@ -203,6 +203,8 @@ TEST_F(SystemMenu, LeadsToTheForumTheSharePanelAndTheAlbum) {
     player.tapText("M_sjwl");
     player.tapText("M_fx");
     EXPECT_TRUE(player.sees<WeiBoShareView>());
+    player.tapPicture("main-HUO-closeBN.png");
+    EXPECT_FALSE(player.sees<WeiBoShareView>());
 }
 
 }  // namespace

@@ -86,5 +86,23 @@ TEST_F(Wearing, ARefusedSaveTakesBackFlagsBonusesAndTotals) {
     expectFreshLoginAgrees();
 }
 
+TEST_F(Wearing, ARefusalOnTheWayBackFromTheGemShopIsNotHiddenByIt) {
+    startWith({.pieces = {{kHelm}, {kGuardHelm}}});
+    open("L_cdzb");
+    wear(kGuardHelm);
+    arrange([](realm::Player& me) { me.setLevel(9); });
+    player.tapPicture("gem_BN.png");
+    goBack();
+    EXPECT_FALSE(shows("ShopLayer"));
+    EXPECT_EQ(bar().screen(), SceneType::EquipmentWearing);
+    acknowledge("L_zbcdsbTips");
+
+    wear(kHelm);
+    EXPECT_TRUE(isOnFigure(kHelm));
+    goBack();
+    EXPECT_TRUE(isAtHome());
+    expectFreshLoginAgrees();
+}
+
 }  // namespace
 }  // namespace game
