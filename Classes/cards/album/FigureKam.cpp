@@ -84,7 +84,8 @@ void FigureKam::addImage(int page, From side) {
             const auto face = getFrontSprite(*make<Card>(listId), CostBadge::Shown, Face::Large, kCardScale);
             pageLayer_->add(face, 1, kFirstFaceTag + entry).at(placeOnPage(entry));
         } else {
-            pageLayer_->add(sprite("Cback01.png")).at(placeOnPage(entry)).scale(kCardScale);
+            Sprite& back = *pageLayer_->add(sprite("Cback01.png")).at(placeOnPage(entry)).scale(kCardScale);
+            back.add(sprite("handbook_crest.png")).centred();
         }
     }
 

@@ -15,7 +15,7 @@ Point placeOf(int type) {
 Colour nameColour(int neededLevel) {
     switch (neededLevel) {
         case 10: return {0, 255, 0};
-        case 20: return {0, 0, 255};
+        case 20: return {80, 140, 255};  // Pure blue cannot be read on the dark list.
         case 30: return colour::purple;
         case 40: return {255, 127, 0};
         default: return colour::white;

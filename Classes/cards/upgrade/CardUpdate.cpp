@@ -167,7 +167,7 @@ void CardUpdate::choiceChanged() {
     trayView_->setBounces(chosen_.size() >= kMaterialsForBouncing);
     if (!target_ || isAtMaxLevel(*target_)) return cost_->show(0);
     const auto preview = UpgradePreview::of(*target_, chosen_);
-    panel_->showPreview(preview);
+    panel_->addCardUpAttribute(preview);
     cost_->show(preview.cost);
 }
 

@@ -23,6 +23,8 @@ constexpr SheetEffect kLevelUp{
 }  // namespace
 
 void CardUpdate::upGrade_Event() {
+    // The animation ends by emptying the tray, which must not happen under a request for the cards in it.
+    if (animating_) return;
     if (!target_) return tell(text("L_cpsjTips"));
     if (chosen_.empty()) return tell(text("L_cpsjTips1"));
     if (isAtMaxLevel(*target_)) return refuse("L_cpsjTips6");

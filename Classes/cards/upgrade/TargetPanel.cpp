@@ -61,7 +61,7 @@ Label* TargetPanel::addGainLabels(const char* captionKey, Colour tint, float cap
     return add(label("", 12, tint)).atFraction(0.22f, rangeY);
 }
 
-void TargetPanel::showPreview(const UpgradePreview& preview) {
+void TargetPanel::addCardUpAttribute(const UpgradePreview& preview) {
     levels_->setText(preview.levels == 0 ? "" : "+" + addCommaToNumber(preview.levels));
     experience_->setText(addCommaToNumber(preview.experience));
     attackRange_->setText(rangeText(preview.attack));

@@ -14,7 +14,7 @@ public:
 
     void showTarget(const Card& card);
     /// After showTarget.
-    void showPreview(const UpgradePreview& preview);
+    void addCardUpAttribute(const UpgradePreview& preview);
     /// Null without a target.
     Node* face() const { return childByTag(kFaceTag); }
 

@@ -26,11 +26,9 @@ constexpr FaceStyle kLarge{"cards-UPBG.png", "friends-Cardicon.png", 38, 28, 22,
 /// Heights on the information side, as fractions of it.
 struct SkillRow {
     float name;
-    float unlockNote;
     float description;
 };
-constexpr SkillRow kSkillRows[CardSkill::kSlotCount] = {
-    {0.75f, 0, 0.628f}, {0.511f, 0.511f, 0.387f}, {0.272f, 0.255f, 0.1505f}};
+constexpr SkillRow kSkillRows[CardSkill::kSlotCount] = {{0.75f, 0.628f}, {0.511f, 0.387f}, {0.272f, 0.1505f}};
 
 Placed<Label> addNumber(Node& parent, int value, FontSize size) {
     return parent.add(boldLabel(std::to_string(value), size), kZ);
@@ -87,7 +85,7 @@ void addSkill(Sprite& side, const Card& card, int slot) {
             .anchor(0, 0.5f)
             .at(kMargin, row.name * side.height());
         if (locked)
-            side.add(note, kZ).anchor(0, 0.5f).at(name->bounds().right() + 2.5f, row.unlockNote * side.height());
+            side.add(note, kZ).anchor(0, 0.5f).at(name->bounds().right() + 2.5f, name->y());
     }
     const Size box{0.88 * side.width(), 0.181 * side.height()};
     side.add(boxed(label(skill["desc"].asString(), 14, kSkillDescription), box, Align::Left), kZ)

@@ -1,6 +1,7 @@
 #include "Classes/cards/detail/CardInfo.h"
 #include "Classes/cards/strip/CardScrollView.h"
 #include "Classes/foundation/model/Enemy.h"
+#include "Classes/foundation/net/SocktChat.h"
 #include "engine/core/Files.h"
 #include "tests/cards/CardsTest.h"
 
@@ -110,6 +111,27 @@ TEST_F(CardDetail, ShowsBothSidesAndSwallowsTheClosingTap) {
 
     show(true);
     EXPECT_TRUE(files::exists(snapshot));
+}
+
+using CardsDetailGallery = CardsTest;
+
+TEST_F(CardsDetailGallery, OnlyTheWorldBossHasNoFace) {
+    startAtHome();
+    player.tapPicture("main-bossBN.png");
+    player.until([] { return !SocktChat::share().worldBoss().bossName.empty(); }, "the boss's name");
+    const std::string boss = SocktChat::share().worldBoss().bossName;
+    const auto popup = player.ofClass("CardInfo");
+
+    CardInfo::open(*director().nextScene(), *make<Card>(boss), 100);
+    EXPECT_FALSE(player.sees(player.card(boss).in(popup)));
+    EXPECT_EQ(player.picture("Cback01.png").centre(), visible().centre());
+    player.shot("cards-detail-boss");
+    player.tapPicture("Cback01.png");
+
+    const auto namesake = make<Card>("19");
+    namesake->id = boss;
+    CardInfo::open(*director().nextScene(), *namesake, 100);
+    EXPECT_TRUE(player.sees(player.card("19").in(popup)));
 }
 
 TEST_F(CardDetail, SumsUpEitherSideOfABattle) {

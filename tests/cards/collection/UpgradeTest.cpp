@@ -57,6 +57,18 @@ TEST_F(Upgrade, FeedsCardsOfBagAndDeckAndCountsUp) {
     expectRealmAgrees();
 }
 
+TEST_F(Upgrade, NothingIsSentUntilTheAnimationHasEnded) {
+    startWithTarget({1, kExperienceCard});
+    feed(kExperienceCard);
+    upgrade();
+    player.tapText("L_qxcl");
+    upgrade();
+    EXPECT_EQ(realm.requestCount(kEndpoint), 1);
+    player.wait(4);
+    EXPECT_EQ(strip(), Kinds{1});
+    expectRealmAgrees();
+}
+
 TEST_F(Upgrade, PreviewStopsAtTheNeedAndAtTheHighestLevel) {
     startWithTarget({});
     const auto levels = [](int collected, const std::vector<const char*>& materials) {
