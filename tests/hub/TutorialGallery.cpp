@@ -24,7 +24,7 @@ protected:
     void expectFreeOnTheMap() {
         player.wait(0.5);
         EXPECT_TRUE(shows("MapLayer")) << player.screen();
-        EXPECT_FALSE(player.sees(rowHand()) || player.sees(plainHand()) || player.seesPicture("NF-*"));
+        EXPECT_FALSE(support::seesHand(player) || player.seesPicture("NF-*"));
         goBack();
         EXPECT_FALSE(shows("MapLayer"));
     }
@@ -64,7 +64,7 @@ TEST_F(TutorialGallery, Level1Deck) {
     EXPECT_TRUE(shows("showMapPointsLayer"));
     followHand("tutorial-1-list");
     player.wait(0.5);
-    EXPECT_FALSE(player.sees(plainHand())) << player.screen();
+    EXPECT_FALSE(support::seesHand(player)) << player.screen();
 }
 
 TEST_F(TutorialGallery, Level2Awards) {

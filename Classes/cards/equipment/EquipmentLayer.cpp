@@ -144,6 +144,8 @@ void EquipmentLayer::made(const std::string& pieceId) {
     const Ptr<DrawingData> drawing = std::exchange(selected_, nullptr);
     const auto piece = make<Equipment>(drawing->eqid);
     piece->id = pieceId;
+    // The hand would go on asking for a press that can only be refused now.
+    report(TutorialStep::None);
     panel_->showMade(*piece, [this] { report(TutorialStep::LeaveMaking); });
     playSound("Strengthen.wav");
 

@@ -72,6 +72,8 @@ void CardUpdate::handleResultData(const Reply& reply) {
 // The animation
 
 void CardUpdate::cardUpAnimation(bool levelUp) {
+    // The hand would go on asking for a press that can only be refused now.
+    if (isGuided()) reportStep(TutorialStep::None);
     const auto swallowed = [this, levelUp] {
         if (levelUp) cardSwallowAnimation();
         if (isGuided()) reportStep(TutorialStep::LeaveCardUpgrade);

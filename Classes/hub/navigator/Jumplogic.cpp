@@ -104,7 +104,7 @@ void Jumplogic::addCardUp() {
 void Jumplogic::addCardEdit() {
     makeRoomFor(SceneType::DeckEditor, Chat::Hidden);
     // At these levels a hand has pointed at the card menu's row.
-    if (hero().level == 1 || hero().level == 3) askForStep(TutorialStep::Dismiss);
+    if (const int level = hero().level; level == 1 || level == 3 || level == 5) askForStep(TutorialStep::Dismiss);
     const auto screen = EditMyCard::create();
     screen->initEditMyCardWithDelegate(this);
     show(screen);

@@ -156,7 +156,7 @@ TEST_F(Making, ReportsTheStepsOfItsLesson) {
     pressMake();
     player.wait(2.2);
     using enum TutorialStep;
-    EXPECT_THAT(lesson->steps, testing::ElementsAre(InspectMaterial, None, MakeEquipment, LeaveMaking));
+    EXPECT_THAT(lesson->steps, testing::ElementsAre(InspectMaterial, None, MakeEquipment, None, LeaveMaking));
 }
 
 TEST_F(Making, TheMenuOffersOnlyTheScreenOfALessonThatIsDue) {
