@@ -1,0 +1,54 @@
+// A player who owns something for every screen, and the ways from the home screen into each scene.
+#pragma once
+
+#include "realm/adventure/Tower.h"
+#include "tests/social/friends/FriendsTest.h"
+
+namespace game {
+
+class VeteranTest : public FriendsTest {
+protected:
+    // Catalogue ids.
+    static constexpr int kLeader = 40;
+    static constexpr int kSpare = 9;
+    static constexpr int kRipe = 19;
+    static constexpr int kHelm = 1;
+    static constexpr int kSword = 4;
+
+    /// With gold and gems to spare, the friend Ann, her gifts, and a request from Bran.
+    void beVeteran() {
+        hold({{kLeader, 4}, {76, 6}, 114, 20, 2, 3}, {kSpare, {kRipe, 10}, {kRipe, 10}, 54, 1, kExperienceCard});
+        arrange([](realm::Player& me) {
+            me.nextStage = {43, 21, 12};
+            me.vipPoints = realm::vipBenefitsAt(5).points;
+            me.setBalance(realm::Currency::Gold, 5'000'000);
+            me.setBalance(realm::Currency::Gems, 20'000);
+            me.setBalance(realm::Currency::Stone, 500);
+            me.equipment.clear();
+            me.drawings.clear();
+            me.addEquipment(kHelm);
+            me.addEquipment(kSword);
+            me.addDrawing(kHelm);
+            for (int kind = 1; kind <= 4; ++kind) me.addMaterial({kind, 20});
+            for (int kind = 1; kind <= 3; ++kind) me.addTrainingItem({kind, 20});
+            for (int floor = 1; floor <= 6; ++floor) realm::finishFloor(me, floor);
+            me.report(realm::Event::StageWon, {.amount = 5});
+        });
+        const realm::Id ann = befriend({.name = "Ann", .points = 310, .lends = 41, .occasion = 12});
+        receive(ann, {realm::GiftType::Gift, realm::GiftType::Blessing});
+        beAskedBy("Bran");
+    }
+
+    /// A row of the frame bar, and then the button with this caption.
+    void go(std::string_view rowArt, std::string_view captionKey = {}) {
+        tapRow(rowArt);
+        if (!captionKey.empty()) player.tapText(captionKey);
+        player.wait(0.4);
+    }
+    void tapIcon(std::string_view picture) {
+        player.tapPicture(picture);
+        player.wait(0.4);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "tests/faults/WayOut.h"
+
+#include <set>
+
+#include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/TableView.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRounds = 60;
+
+void tapIfSeen(Player& player, const Query& query) {
+    if (player.sees(query)) player.tap(query);
+}
+
+/// Rows of the frame bar may lie below the screen's edge.
+void tapBarRow(Player& player, std::string_view picture) {
+    const Query column = player.ofClass("TableView").in(player.ofClass("SceneFrameViewLayer"));
+    for (int turn = 0; turn < 8 && player.sees(column) && !player.seesPicture(picture); ++turn) {
+        director().touches().wheel(column.centre(), -1);
+    }
+    tapIfSeen(player, player.picture(picture));
+}
+
+bool opensCardMenuFromHome(Player& player) {
+    if (!player.sees(player.ofClass("MainLayer")) || !player.seesPicture("MBN-cards-03.png")) return false;
+    player.tapPicture("MBN-cards-03.png");
+    return player.seesText("L_kpbj");
+}
+
+}  // namespace
+
+std::vector<Node*> backToFront(const Query& query) {
+    std::vector<Node*> nodes;
+    query.where([&nodes](Node& node) { return nodes.push_back(&node), false; }).find();
+    return nodes;
+}
+
+std::string screenOutline() {
+    std::set<std::string_view> kinds;
+    for (const Node* node : nodesInSight()) {
+        if (dynamic_cast<const Layer*>(node)) kinds.insert(typeid(*node).name());
+    }
+    std::string outline;
+    for (const std::string_view kind : kinds) outline += kind;
+    return outline;
+}
+
+void changeTheScreen(Player& player) {
+    const std::string before = screenOutline();
+    const auto changesAt = [&](Point point) {
+        player.tap(point);
+        return screenOutline() != before;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        for (const Query& query : {player.the<MenuItem>(), player.the<TableViewCell>()}) {
+            for (int index = 0; index < query.count(); ++index) {
+                if (changesAt(query.nth(index).centre())) return;
+            }
+        }
+        // Each round lays its grid a little further on.
+        const float shift = static_cast<float>(round % 10) / 50;
+        for (int cell = 0; cell < 25; ++cell) {
+            if (changesAt(director().visibleArea().at(0.2f * (cell % 5) + shift, 0.2f * (cell / 5) + shift))) return;
+        }
+        player.skip(5);
+        if (screenOutline() != before) return;
+    }
+    throw Stuck("nothing can be done any more");
+}
+
+void findWayHome(Player& player) {
+    const Query exits[] = {player.text("L_qx"),
+                           player.text("L_define"),
+                           player.picture("*closeBN.png"),
+                           player.picture("bonus-LongxBN.png"),
+                           player.picture("Cback01.png"),
+                           player.picture("login-startBN.png"),
+                           player.text("L_szsj"),
+                           player.text("L_back")};
+    for (int round = 0; round < kRounds; ++round) {
+        if (director().hasEnded()) player.restart();
+        if (opensCardMenuFromHome(player)) return;
+
+        const std::string before = screenOutline();
+        for (const Query& exit : exits) {
+            tapIfSeen(player, exit);
+            if (screenOutline() != before) break;
+        }
+        if (screenOutline() == before) tapBarRow(player, "MBN-back-14.png");
+        if (screenOutline() == before) player.tap(director().visibleArea().at(0.02f, 0.5f));
+        player.skip(1);
+    }
+    throw Stuck("there is no way home");
+}
+
+}  // namespace support
