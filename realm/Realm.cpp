@@ -126,4 +126,8 @@ void Realm::answerNext(std::string_view name, std::string body) {
 void Realm::dropNext(std::string_view name) { parts_->wiretap.addScript(name, {Script::Kind::Drop}); }
 void Realm::loseNextReply(std::string_view name) { parts_->wiretap.addScript(name, {Script::Kind::LoseReply}); }
 
+void Realm::alterNextReply(std::string_view name, std::function<void(std::string&)> alter) {
+    parts_->wiretap.addScript(name, {.kind = Script::Kind::AlterReply, .alter = std::move(alter)});
+}
+
 }  // namespace realm

@@ -63,6 +63,8 @@ public:
     void dropNext(std::string_view name);
     /// The next such request is carried out, but its connection breaks before the reply.
     void loseNextReply(std::string_view name);
+    /// The next such request is carried out, and `alter` may change the reply's body, on the realm's own thread.
+    void alterNextReply(std::string_view name, std::function<void(std::string& body)> alter);
 
 private:
     struct Parts;

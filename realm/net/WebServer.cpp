@@ -58,13 +58,14 @@ void WebServer::serve(const Connection& connection, int port) const {
         using Kind = Wiretap::Script::Kind;
         wiretap_.record(request.path, request.body);
         const std::optional<Wiretap::Script> script = wiretap_.takeScript(request.path);
-        if (script && script->kind != Kind::LoseReply) {
+        if (script && (script->kind == Kind::Answer || script->kind == Kind::Drop)) {
             return {.body = script->body, .broken = script->kind == Kind::Drop};
         }
         try {
             HttpResponse response =
                 route(request, {connection.peerAddress, siteOf(request, connection, port)}, connection);
-            response.broken = script.has_value();
+            response.broken = script && script->kind == Kind::LoseReply;
+            if (script && script->kind == Kind::AlterReply) script->alter(response.body);
             return response;
         } catch (const std::exception& error) {
             engine::log("realm: {} failed: {}", request.path, error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -13,8 +14,9 @@ namespace realm {
 class Wiretap {
 public:
     struct Script {
-        enum class Kind { Answer, Drop, LoseReply } kind;
+        enum class Kind { Answer, Drop, LoseReply, AlterReply } kind;
         std::string body;
+        std::function<void(std::string& body)> alter;
     };
 
     explicit Wiretap(bool recording) : recording_(recording) {}

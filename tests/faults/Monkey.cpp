@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
-#include "engine/widgets/TableView.h"
 #include "tests/faults/WayOut.h"
 
 namespace support {
@@ -70,7 +69,7 @@ void Monkey::watchForDeadEnd() {
 
 void Monkey::tapButton() { tap(choose(player_.the<MenuItem>())); }
 
-void Monkey::tapRow() { tap(choose(player_.the<TableViewCell>())); }
+void Monkey::tapRow() { tap(choose(listRows(player_))); }
 
 void Monkey::tapThing() { tap(choose(player_.picture("*"))); }
 

@@ -41,6 +41,13 @@ std::vector<Node*> backToFront(const Query& query) {
     return nodes;
 }
 
+Query listRows(const Player& player) {
+    return player.the<Node>().where([](Node& node) {
+        const Node* container = node.parent();
+        return container && dynamic_cast<const TableView*>(container->parent());
+    });
+}
+
 std::string screenOutline() {
     std::set<std::string_view> kinds;
     for (const Node* node : nodesInSight()) {
@@ -58,7 +65,7 @@ void changeTheScreen(Player& player) {
         return screenOutline() != before;
     };
     for (int round = 0; round < kRounds; ++round) {
-        for (const Query& query : {player.the<MenuItem>(), player.the<TableViewCell>()}) {
+        for (const Query& query : {player.the<MenuItem>(), listRows(player)}) {
             for (int index = 0; index < query.count(); ++index) {
                 if (changesAt(query.nth(index).centre())) return;
             }
