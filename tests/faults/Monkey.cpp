@@ -69,7 +69,7 @@ void Monkey::watchForDeadEnd() {
 
 void Monkey::tapButton() { tap(choose(player_.the<MenuItem>())); }
 
-void Monkey::tapRow() { tap(choose(listRows(player_))); }
+void Monkey::tapRow() { tap(choose(listRows())); }
 
 void Monkey::tapThing() { tap(choose(player_.picture("*"))); }
 

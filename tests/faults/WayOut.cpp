@@ -41,8 +41,8 @@ std::vector<Node*> backToFront(const Query& query) {
     return nodes;
 }
 
-Query listRows(const Player& player) {
-    return player.the<Node>().where([](Node& node) {
+Query listRows() {
+    return Query("a row of a list", [](Node& node) {
         const Node* container = node.parent();
         return container && dynamic_cast<const TableView*>(container->parent());
     });
@@ -65,7 +65,7 @@ void changeTheScreen(Player& player) {
         return screenOutline() != before;
     };
     for (int round = 0; round < kRounds; ++round) {
-        for (const Query& query : {player.the<MenuItem>(), listRows(player)}) {
+        for (const Query& query : {player.the<MenuItem>(), listRows()}) {
             for (int index = 0; index < query.count(); ++index) {
                 if (changesAt(query.nth(index).centre())) return;
             }

@@ -7,7 +7,7 @@ namespace support {
 
 /// The matches in the order in which they are drawn.
 std::vector<engine::Node*> backToFront(const Query& query);
-Query listRows(const Player& player);
+Query listRows();
 /// Tells screens and popups apart, but not the states of one: the kinds of layers in sight.
 std::string screenOutline();
 
