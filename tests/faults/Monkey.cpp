@@ -39,6 +39,10 @@ void Monkey::play(int events) {
     player_.releaseReplies();
 }
 
+void Monkey::touch(int taps) {
+    for (int i = 0; i < taps; ++i) chance(50) ? tapButton() : tapThing();
+}
+
 void Monkey::act() {
     static constexpr struct {
         int perThousand;

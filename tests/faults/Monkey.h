@@ -14,6 +14,8 @@ public:
 
     /// Throws Stuck when the screen stays the same whatever is tried.
     void play(int events);
+    /// Only taps things in sight, and so stays near where it starts.
+    void touch(int taps);
     int eventsPlayed() const { return eventsPlayed_; }
 
 private:

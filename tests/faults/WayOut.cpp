@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "Classes/battle/scene/GameLayer.h"
+#include "Classes/foundation/ui/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/TableView.h"
@@ -13,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int kRounds = 60;
+/// In seconds. A whole battle may lie on the way.
+constexpr int kLongestWayHome = 600;
 
 void tapIfSeen(Player& player, const Query& query) {
     if (player.sees(query)) player.tap(query);
@@ -58,6 +62,13 @@ std::string screenOutline() {
     return outline;
 }
 
+void hurryBattle(Player& player) {
+    const game::GameLayer* battle = game::GameLayer::showLayer();
+    if (!battle || !battle->awaitsPlayer() || player.sees<game::MessageBox>()) return;
+    const Query skip = player.text("L_szsj");
+    tapIfSeen(player, player.sees(skip) && skip.enabled() ? skip : player.text("L_zdzd"));
+}
+
 void changeTheScreen(Player& player) {
     const std::string before = screenOutline();
     const auto changesAt = [&](Point point) {
@@ -88,9 +99,8 @@ void findWayHome(Player& player) {
                            player.picture("bonus-LongxBN.png"),
                            player.picture("Cback01.png"),
                            player.picture("login-startBN.png"),
-                           player.text("L_szsj"),
                            player.text("L_back")};
-    for (int round = 0; round < kRounds; ++round) {
+    for (int second = 0; second < kLongestWayHome; ++second) {
         if (director().hasEnded()) player.restart();
         if (opensCardMenuFromHome(player)) return;
 
@@ -101,6 +111,7 @@ void findWayHome(Player& player) {
         }
         if (screenOutline() == before) tapBarRow(player, "MBN-back-14.png");
         if (screenOutline() == before) player.tap(director().visibleArea().at(0.02f, 0.5f));
+        hurryBattle(player);
         player.skip(1);
     }
     throw Stuck("there is no way home");

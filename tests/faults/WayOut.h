@@ -11,6 +11,8 @@ Query listRows();
 /// Tells screens and popups apart, but not the states of one: the kinds of layers in sight.
 std::string screenOutline();
 
+/// In a battle that waits for the player: skips it, or else lets it play itself.
+void hurryBattle(Player& player);
 /// Waits and touches everything in turn, until the outline is another.
 void changeTheScreen(Player& player);
 /// Answers boxes, closes popups, ends battles, logs in and goes back, until the home screen opens the card menu.

@@ -13,7 +13,13 @@ using game::hero;
 
 /// Every move that a hand or a compulsory notice asks for. A hand that misses its mark is followed twice.
 const std::vector<std::string> kLessons = engine::split(
-    "1-map-tap", ' ');
+    "1-map-tap 1-stages-tap 1-battle-drag 1-battle-tap 1-battle-drag 1-battle-tap 1-map-tap 1-cards-tap 1-deck-drag "
+    "1-deck-tap 1-map-tap 1-stages-tap 1-battle-drag 1-battle-tap 2-map-tap 2-map-tap 3-map-tap 3-cards-tap "
+    "3-deck-tap 4-map-tap 4-equipment-tap 4-wear-drag 4-wear-tap 4-forge-drag 4-forge-tap 4-forge-tap 5-map-tap "
+    "5-shop-tap 5-shop-tap 5-box-confirm 5-deck-tap 6-map-tap 6-cards-tap 6-upgrade-drag 6-upgrade-tap "
+    "6-upgrade-drag 6-upgrade-drag 6-upgrade-tap 6-upgrade-tap 7-map-tap 7-equipment-tap 7-making-drag 7-making-tap "
+    "7-making-tap 7-making-tap 10-box-confirm 10-tower-tap 10-tower-tap 10-cards-tap 10-training-drag "
+    "10-training-drag 10-training-tap 10-training-tap", ' ');
 
 class Journey : public support::GameTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -34,7 +40,7 @@ protected:
         open("pub-04", "P_tianti");
         player.tap(player.picture("pvp-Fbn.png").nth(0));
         fightUntil("GameOver");
-        EXPECT_EQ(hero().ladderBattles, 1);
+        EXPECT_EQ(realm.requestCount("pvpfinish_.php"), 1);
     }
 
     void visitArena() {
