@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "Classes/foundation/app/SavedAccount.h"
 #include "engine/core/Files.h"
 #include "tests/faults/Monkey.h"
 #include "tests/faults/Visit.h"
@@ -76,10 +77,10 @@ void suffer(const Route& route, const Fault& fault) {
     // What was built from a spoilt reply must bear being touched.
     if (fault.spoiler) support::Monkey(player, 1).touch(12);
     // A newcomer's way leads through the tutorial, not home.
-    const bool isNewcomer = route.from == Visit::From::NewDevice;
+    const bool isNewcomer = route.from == Visit::From::NewDevice || savedAccount::name().empty();
     isNewcomer ? support::changeTheScreen(player) : support::findWayHome(player);
-    // Such a reply also names pictures that do not exist.
-    if (fault.spoiler) player.takeMissing();
+    // Such a reply also names pictures that do not exist, and a registration takes a bare "4" for a profile.
+    if (fault.spoiler || isNewcomer) player.takeMissing();
 }
 
 class EndpointFaults : public testing::TestWithParam<Route> {};

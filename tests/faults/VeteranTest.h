@@ -60,13 +60,15 @@ protected:
 
     void openStageList() {
         go("map-02", "L_bozz");
+        if (player.seesText("Msg_kcjs")) player.tapText("L_qx");
         tapIcon("chapter-1.png");
     }
     void enterStage() {
         openStageList();
-        player.tap(player.label(loadChapters(hero().mapSet).front().back().name));
+        player.tap(player.scrollTo(player.label(loadChapters(hero().mapSet).front().back().name),
+ player.ofClass("StageTable")));
         player.wait(0.5);
-        player.tapText("L_fkms");
+        player.tapText("L_ptms");
     }
     void challengeRival() {
         go("pub-04", "P_tianti");

@@ -46,15 +46,16 @@ const std::vector<Visit::Route>& Visit::routes() {
             v.go("menu-18", "M_xgnc");
             v.submit({"Renamed"}, "M_xg");
         }},
+        {"OpenSupport", kPlayerComplaint, [](Visit& v) { v.go("menu-18", "M_lxkf"); }},
         {"Complain", kPlayerComplaint, [](Visit& v) {
             v.go("menu-18", "M_lxkf");
             v.player.tapText("M_wjss");
             v.submit({"Gold", "It is gone."}, "M_fs");
-        }},
+        }, From::Home, 1},
         {"ReadComplaints", kPlayerComplaint, [](Visit& v) {
             v.go("menu-18", "M_lxkf");
             v.player.tapText("M_sshf");
-        }},
+        }, From::Home, 1},
         {"LogOut", kLogOut, [](Visit& v) { v.go("menu-18", "M_tcdl"); }},
         {"Counters", kDayAwardNum, comeBack},
         {"Stamina", kUpdateHeroStamina, comeBack},
@@ -100,7 +101,7 @@ const std::vector<Visit::Route>& Visit::routes() {
         }},
         {"SaveDeck", kUpdateCardsOrder, [](Visit& v) {
             v.open("L_kpbj");
-            v.carry(v.face(kLeader), v.player.picture("cardsBG.png")->toWorld({500, 100}));
+            v.carry(v.face(20), v.player.picture("cardsBG.png")->toWorld({500, 100}));
             v.goBack();
         }},
         {"UpgradePiece", kUpgradeEquipment, [](Visit& v) {
@@ -134,8 +135,7 @@ const std::vector<Visit::Route>& Visit::routes() {
         {"SweepStage", kTaskRaids, [](Visit& v) {
             v.openStageList();
             v.player.tap(v.player.text("Msg_M_Lz").nth(0));
-            v.player.wait(0.5);
-            v.player.tapText("L_fkms");
+            v.player.tapText("L_define");
         }},
         {"Tower", kGetTowerInfo, [](Visit& v) { v.go("map-02", "L_mst"); }},
         {"EnterFloor", kTowerCard, [](Visit& v) {
@@ -249,6 +249,9 @@ const std::vector<Visit::Route>& Visit::routes() {
             v.realm.answerNext(kBuyCard.path, R"({"result":"2","card":[{"id":"9000","list_id":"44"}]})");
             v.go("store-06");
             v.buyInShop("store-draw-gold.png");
+            v.player.until(v.player.ofClass("CardInfo"));
+            v.player.wait(1);
+            v.player.tap(visible().at(0.02f, 0.95f));
             v.player.untilPicture("Stext-bn1-EN.png");
             v.player.wait(1);
             v.tapIcon("Stext-bn1-EN.png");

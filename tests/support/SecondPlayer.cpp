@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 
@@ -15,6 +16,14 @@
 namespace support {
 
 using namespace engine;
+
+namespace {
+
+std::string driveProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakenhold-drive");
+}
+
+}  // namespace
 
 /// The child's standard input and output are one socket, so that writing to a dead child raises no signal.
 struct SecondPlayer::State {
@@ -67,17 +76,27 @@ std::string SecondPlayer::State::readLine() {
 
 SecondPlayer::SecondPlayer(const realm::Realm& realm, const realm::Credentials& account)
     : state_(std::make_unique<State>()) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brakenhold-drive");
     installPack(state_->dataFolder.path(), {1136, 640});
-    state_->spawn({program, "--server", realm.url(), "--data-dir", state_->dataFolder.path()});
+    state_->spawn({driveProgram(), "--server", realm.url(), "--data-dir", state_->dataFolder.path()});
     run("login " + account.account + " " + account.password);
+}
+
+SecondPlayer::SecondPlayer(const realm::Realm& realm, const std::string& dataFolder)
+    : state_(std::make_unique<State>()) {
+    state_->spawn({driveProgram(), "--server", realm.url(), "--data-dir", dataFolder});
 }
 
 SecondPlayer::~SecondPlayer() = default;
 
-std::string SecondPlayer::run(const std::string& command) {
+void SecondPlayer::begin(const std::string& command) {
     const std::string line = command + "\n";
     ::send(state_->socket, line.data(), line.size(), MSG_NOSIGNAL);
+}
+
+void SecondPlayer::kill() { ::kill(state_->child, SIGKILL); }
+
+std::string SecondPlayer::run(const std::string& command) {
+    begin(command);
     const std::string answer = state_->readLine();
     if (!answer.starts_with("ok")) throw std::runtime_error("the second player, at \"" + command + "\": " + answer);
     return answer.substr(std::min(answer.size(), sizeof "ok"));

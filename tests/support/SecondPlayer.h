@@ -12,7 +12,14 @@ class SecondPlayer {
 public:
     /// Logs in with the account and waits at the home scene, the tutorial skipped.
     SecondPlayer(const realm::Realm& realm, const realm::Credentials& account);
+    /// Only starts the game, on the caller's data folder.
+    SecondPlayer(const realm::Realm& realm, const std::string& dataFolder);
     ~SecondPlayer();
+
+    /// Gives a command without waiting for its answer.
+    void begin(const std::string& command);
+    /// Ends the process at once, wherever it is.
+    void kill();
 
     /// Runs one command, such as "tap text L_define", and gives what follows "ok". An error throws.
     std::string run(const std::string& command);

@@ -68,6 +68,8 @@ void ShowCard::initWithDelegate(ShowCardDelegate* owner, const std::vector<std::
 
 void ShowCard::shownewCard(const std::vector<std::string>& ids, bool explode) {
     if (ids.empty()) return backFromShowCard();
+    // A second draw can be answered while the first is still being revealed.
+    clearTable();
     ids_ = ids;
     listenForTouches(Menu::kPriority);
     if (explode && director().frameSize().width != kSmallFrameWidth) {
@@ -75,6 +77,12 @@ void ShowCard::shownewCard(const std::vector<std::string>& ids, bool explode) {
     } else {
         addCardSpr();
     }
+}
+
+void ShowCard::clearTable() {
+    stopAllActions();
+    dismiss(buttons_);
+    for (const Ptr<Sprite>& card : std::exchange(cards_, {})) card->removeFromParent();
 }
 
 // Turning the cards over
@@ -89,6 +97,7 @@ void ShowCard::DrawCardAnimation() {
 }
 
 void ShowCard::addCardSpr() {
+    clearTable();
     for (const Point place : placesFor(ids_.size())) {
         const std::size_t index = cards_.size();
         const auto startTurning = [](Node& back) {
@@ -214,7 +223,7 @@ void ShowCard::backFromShowCard() {
 }
 
 void ShowCard::buyAnotherCard() {
-    for (const Ptr<Sprite>& card : std::exchange(cards_, {})) card->removeFromParent();
+    clearTable();
     stopListening();
     if (owner_) owner_->BuyAnotherOne();
 }

@@ -33,6 +33,7 @@ public:
     void RemoveWeiBoViewLayer() override;
 
 private:
+    void clearTable();
     void DrawCardAnimation();
     void addCardSpr();
     void changeCardToFront(std::size_t index);
