@@ -92,7 +92,8 @@ TEST_P(EndpointFaults, LeaveAGameThatGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EndpointFaults, testing::ValuesIn(Visit::routes()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EndpointFaults, testing::ValuesIn(Visit::routes()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(EndpointRoutes, ReachEveryEndpointThatTheGamePostsTo) {
     std::string sources;

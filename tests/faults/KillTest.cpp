@@ -42,7 +42,8 @@ TEST_F(Killed, DuringADownloadLeavesOnlyWholeFiles) {
 
     killDuring({"until text L_starGame"}, [&] { return realm.requestCount(names[20]) > 0; });
     std::vector<std::string> kept;
-    std::ranges::copy_if(names, std::back_inserter(kept), [&](const auto& name) { return files::exists(pathOf(name)); });
+    std::ranges::copy_if(names, std::back_inserter(kept),
+                         [&](const auto& name) { return files::exists(pathOf(name)); });
     EXPECT_TRUE(std::ranges::all_of(kept, isWhole));
 
     SecondPlayer(realm, folder.path()).run("until text L_starGame");

@@ -14,8 +14,20 @@ namespace {
 constexpr int kEventsBeforeSuspicion = 250;
 constexpr int kTopmost = 8;
 
-constexpr const char* kWords[] = {"Ann",   "Tester", "secret1\n", "ann@example.org\n", "welcome1",   "0",    "-1",
-                                  "\n",    "\b\b\b", " ",         "99999999999999\n",  "%s{}&a=\"'", "谢谢", "Спасибо\n",
+constexpr const char* kWords[] = {"Ann",
+                                  "Tester",
+                                  "secret1\n",
+                                  "ann@example.org\n",
+                                  "welcome1",
+                                  "0",
+                                  "-1",
+                                  "\n",
+                                  "\b\b\b",
+                                  " ",
+                                  "99999999999999\n",
+                                  "%s{}&a=\"'",
+                                  "谢谢",
+                                  "Спасибо\n",
                                   "a very long line of words that goes on and on until it fits into no input at all"};
 
 std::string nameOf(const Node& node) {
@@ -47,10 +59,10 @@ void Monkey::act() {
     static constexpr struct {
         int perThousand;
         void (Monkey::*deed)();
-    } kDeeds[] = {{340, &Monkey::tapButton},     {170, &Monkey::tapRow},   {120, &Monkey::tapThing},
-                  {40, &Monkey::tapAnywhere},    {40, &Monkey::drag},      {120, &Monkey::carry},
-                  {15, &Monkey::back},           {110, &Monkey::wait},     {15, &Monkey::leaveAndReturn},
-                  {5, &Monkey::leaveInMidTouch}, {22, &Monkey::slowDown},  {2, &Monkey::stayAway},
+    } kDeeds[] = {{340, &Monkey::tapButton},     {170, &Monkey::tapRow},  {120, &Monkey::tapThing},
+                  {40, &Monkey::tapAnywhere},    {40, &Monkey::drag},     {120, &Monkey::carry},
+                  {15, &Monkey::back},           {110, &Monkey::wait},    {15, &Monkey::leaveAndReturn},
+                  {5, &Monkey::leaveInMidTouch}, {22, &Monkey::slowDown}, {2, &Monkey::stayAway},
                   {1, &Monkey::restart}};
 
     if (director().keyboard().focused() && chance(60)) return type();

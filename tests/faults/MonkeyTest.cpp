@@ -96,7 +96,8 @@ TEST_P(VeteranMonkeyTest, From) {
     letLoose(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(, VeteranMonkeyTest, testing::ValuesIn(kStarts), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, VeteranMonkeyTest, testing::ValuesIn(kStarts),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game

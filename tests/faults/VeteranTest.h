@@ -66,7 +66,7 @@ protected:
     void enterStage() {
         openStageList();
         player.tap(player.scrollTo(player.label(loadChapters(hero().mapSet).front().back().name),
- player.ofClass("StageTable")));
+                                   player.ofClass("StageTable")));
         player.wait(0.5);
         player.tapText("L_ptms");
     }

@@ -19,7 +19,8 @@ const std::vector<std::string> kLessons = engine::split(
     "5-shop-tap 5-shop-tap 5-box-confirm 5-deck-tap 6-map-tap 6-cards-tap 6-upgrade-drag 6-upgrade-tap "
     "6-upgrade-drag 6-upgrade-drag 6-upgrade-tap 6-upgrade-tap 7-map-tap 7-equipment-tap 7-making-drag 7-making-tap "
     "7-making-tap 7-making-tap 10-box-confirm 10-tower-tap 10-tower-tap 10-cards-tap 10-training-drag "
-    "10-training-drag 10-training-tap 10-training-tap", ' ');
+    "10-training-drag 10-training-tap 10-training-tap",
+    ' ');
 
 class Journey : public support::GameTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -86,7 +87,8 @@ protected:
     }
 
     void visitTheRest() {
-        for (const auto visit : {&Journey::visitLadder, &Journey::visitArena, &Journey::visitBoss, &Journey::visitFriends, &Journey::visitShop}) {
+        for (const auto visit : {&Journey::visitLadder, &Journey::visitArena, &Journey::visitBoss,
+                                 &Journey::visitFriends, &Journey::visitShop}) {
             newcomer.goHome();
             (this->*visit)();
         }

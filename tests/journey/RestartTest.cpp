@@ -29,8 +29,8 @@ constexpr engine::Size kLong{1136, 640};
 constexpr engine::Size kNarrow{1024, 768};
 
 constexpr Stretch kStretches[] = {
-    {1, "cards-03", kLong},   {2, "map-02", kNarrow}, {3, "cards-03", kLong}, {4, "equip-01", kNarrow},
-    {5, "store-06", kLong},   {6, "cards-03", kNarrow}, {7, "equip-01", kLong}, {kTowerLevel, "cards-03", kNarrow},
+    {1, "cards-03", kLong}, {2, "map-02", kNarrow},   {3, "cards-03", kLong}, {4, "equip-01", kNarrow},
+    {5, "store-06", kLong}, {6, "cards-03", kNarrow}, {7, "equip-01", kLong}, {kTowerLevel, "cards-03", kNarrow},
 };
 
 /// A data folder's files by name, without the downloads. The realm keeps its database there too.

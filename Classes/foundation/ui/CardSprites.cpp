@@ -84,8 +84,7 @@ void addSkill(Sprite& side, const Card& card, int slot) {
         side.add(fitted(name, side.width() - 2 * kMargin - note->width()), kZ)
             .anchor(0, 0.5f)
             .at(kMargin, row.name * side.height());
-        if (locked)
-            side.add(note, kZ).anchor(0, 0.5f).at(name->bounds().right() + 2.5f, name->y());
+        if (locked) side.add(note, kZ).anchor(0, 0.5f).at(name->bounds().right() + 2.5f, name->y());
     }
     const Size box{0.88 * side.width(), 0.181 * side.height()};
     side.add(boxed(label(skill["desc"].asString(), 14, kSkillDescription), box, Align::Left), kZ)
