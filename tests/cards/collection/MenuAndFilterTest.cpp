@@ -60,6 +60,7 @@ TEST_F(CardMenu, GatesItsRows) {
         hero().taskNum = each.stage;
         hero().vipLevel = each.vip;
         if (!each.unfinished.empty()) mark(each.unfinished, false);
+        mark(kTower, each.unfinished != kDeckAtLevel10);
         EXPECT_EQ(tapAllRows(), each.opened) << "level " << each.level << " " << each.unfinished;
         if (!each.unfinished.empty()) mark(each.unfinished);
     }
@@ -69,8 +70,17 @@ TEST_F(CardMenu, TheLessonOfLevelTenEndsThatOfUpgrading) {
     startAtLevel(10);
     tutorial::mark(tutorial::kDeckAtLevel10, false);
     tutorial::mark(tutorial::kCardUpgrade, false);
+    tutorial::mark(tutorial::kTower, false);
     tapAllRows();
     EXPECT_TRUE(tutorial::done(tutorial::kCardUpgrade));
+}
+
+TEST_F(CardMenu, TheTowerLeadsToTrainingThoughTheDeckLessonWasMissed) {
+    startAtLevel(10);
+    hero().guide = 0;
+    tutorial::mark(tutorial::kDeckAtLevel10, false);
+    tutorial::mark(tutorial::kTraining, false);
+    EXPECT_EQ(tapAllRows(), "T");
 }
 
 using Filter = CardsTest;

@@ -240,7 +240,8 @@ TEST_F(Upgrade, ReportsTheStepsOfItsTutorial) {
     feed(2);
     upgrade();
     player.wait(3);
-    EXPECT_EQ(guide->steps, (std::vector{19, 20, 21, 22}));
+    // Step 0 takes the hand away for the length of the animation.
+    EXPECT_EQ(guide->steps, (std::vector{19, 20, 21, 0, 22}));
 }
 
 }  // namespace
