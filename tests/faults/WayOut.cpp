@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/TableView.h"
+#include "tests/support/PointingHand.h"
 
 namespace support {
 
@@ -79,6 +80,9 @@ void changeTheScreen(Player& player) {
         for (const Query& query : {player.the<MenuItem>(), listRows()}) {
             for (int index = 0; index < query.count(); ++index) {
                 if (changesAt(query.nth(index).centre())) return;
+                // A lesson may wait for a drag from a tab that has only now been chosen again.
+                if (seesHand(player)) imitate(player, watchHand(player));
+                if (screenOutline() != before) return;
             }
         }
         // Each round lays its grid a little further on.
