@@ -97,9 +97,10 @@ void changeTheScreen(Player& player) {
 }
 
 void findWayHome(Player& player) {
+    // Closing comes before confirming, which an empty form would refuse for ever.
     const Query exits[] = {player.text("L_qx"),
-                           player.text("L_define"),
                            player.picture("*closeBN.png"),
+                           player.text("L_define"),
                            player.picture("bonus-LongxBN.png"),
                            player.picture("Cback01.png"),
                            player.picture("login-startBN.png"),
