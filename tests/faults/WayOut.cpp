@@ -98,12 +98,9 @@ void changeTheScreen(Player& player) {
 
 void findWayHome(Player& player) {
     // Closing comes before confirming, which an empty form would refuse for ever.
-    const Query exits[] = {player.text("L_qx"),
-                           player.picture("*closeBN.png"),
-                           player.text("L_define"),
-                           player.picture("bonus-LongxBN.png"),
-                           player.picture("Cback01.png"),
-                           player.picture("login-startBN.png"),
+    const Query exits[] = {player.text("L_qx"),           player.picture("*closeBN.png"),
+                           player.text("L_define"),       player.picture("bonus-LongxBN.png"),
+                           player.picture("Cback01.png"), player.picture("login-startBN.png"),
                            player.text("L_back")};
     for (int second = 0; second < kLongestWayHome; ++second) {
         if (director().hasEnded()) player.restart();
