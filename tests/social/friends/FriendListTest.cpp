@@ -230,6 +230,24 @@ TEST_F(GiftBox, AcceptingGivesStaminaFriendshipAndCards) {
     expectRealmAgrees();
 }
 
+TEST_F(GiftBox, AnInviterGetsCardsWhenTheCodeIsUsedAndAtTheGuestsTwentiethLevel) {
+    const realm::Id guest = realm.createPlayer("Ann").playerId;
+    arrange([guest](realm::Player& me) {
+        realm::Player& ann = me.world.player(guest);
+        EXPECT_TRUE(ann.useInvitation(me.invitationCode));
+        ann.report(realm::Event::LevelGained, {.subject = 20});
+    });
+    startAtFriends();
+    const std::size_t cards = hero().bag.size();
+    tapRow("Fbonus-20");
+    for (const char* gift : {"F_GiftTips5", "F_GiftTips6"}) {
+        claim(gift);
+        while (shows("CardInfo")) player.tap({400, 300});
+    }
+    EXPECT_EQ(hero().bag.size(), cards + 3);
+    expectRealmAgrees();
+}
+
 TEST_F(GiftBox, DailyLimitsAreMetBeforeSending) {
     receive(befriend({.name = "Ann"}), {realm::GiftType::Call, realm::GiftType::Gift});
     arrange([](realm::Player& me) { me.daily("friends.callsAccepted") = me.daily("friends.giftsAccepted") = 5; });
