@@ -83,7 +83,11 @@ TEST_F(PvpGallery, ArenaRuns) {
     leaveResult();
 
     answerFight(R"({"result":5,"winTimes":0,"more":[{"list_id":"44"},{"list_id":"21"}]})");
-    fightOn(Odds::Lose);
+    rig(Odds::Lose);
+    tapRow("PVP-23");
+    untilOwnTurn();
+    player.shot("arena-battle");
+    untilArenaResult();
     player.shot("arena-lost");
 }
 

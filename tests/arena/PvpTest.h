@@ -62,10 +62,14 @@ protected:
         for (const Ptr<Card>& card : hero().deck) card->setStats(strength, strength);
     }
 
-    void skipBattle() {
+    void untilOwnTurn() {
         player.until(player.ofClass("GameScene"));
         player.until([] { return GameLayer::showLayer()->awaitsPlayer(); }, "the player's turn");
         player.wait(1.6);
+    }
+
+    void skipBattle() {
+        untilOwnTurn();
         player.tapText("L_szsj");
         player.wait(1);
     }

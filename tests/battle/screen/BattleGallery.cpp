@@ -110,6 +110,8 @@ TEST_F(BattleGallery, Tower) {
     hero().towerTopFloor = 1;
     realm.answerNext("towerAward.php", kFloorWon);
     enter(BattleMode::Tower, SceneType::Tower);
+    untilOwnTurn();
+    player.shot("battle-tower");
     player.holdReplies();
     skipBattle();
     player.shot("battle-victory");
