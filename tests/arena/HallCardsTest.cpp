@@ -24,6 +24,23 @@ TEST_F(HallCards, ARivalsCardsAndEquipmentLeadBackToTheLadder) {
     }
 }
 
+TEST_F(HallCards, TheDrawRowOpensTheShopAndLeadsBack) {
+    // From the sale the shop takes the sale's place; from the upgrade it lies over it.
+    startAtLadder();
+    for (const auto& [rowKey, screen, backTo] :
+         {std::tuple{"L_kpcs", "SellCard", "PvP_RankLayer"}, std::tuple{"L_kpsj", "CardUpdate", "CardUpdate"}}) {
+        tapRow("cards-03");
+        player.tapText(rowKey);
+        player.wait(0.4);
+        ASSERT_TRUE(shows(screen)) << player.screen();
+        tapRow("buycards-16");
+        EXPECT_EQ(player.count(player.ofClass("ShopLayer")), 1) << screen;
+        goBack();
+        player.wait(0.4);
+        EXPECT_TRUE(shows(backTo) && !shows("ShopLayer")) << screen << player.screen();
+    }
+}
+
 TEST_F(HallCards, TheGemButtonSavesAChangedDeck) {
     startAtLadder();
     const std::size_t fighters = hero().deck.size();

@@ -129,7 +129,16 @@ TEST_F(Ladder, ChallengesGrowDearerUntilTheGemsRunOut) {
 }
 
 TEST_F(Ladder, RefusalsAreExplainedAndStartNoBattle) {
-    startAtLadder();
+    startAtHome();
+    openMenu();
+    realm.answerNext("pvpinfo.php", R"({"result":"3"})");
+    player.tapText("P_tianti");
+    acknowledge("P_hqgrpmsb");
+    EXPECT_FALSE(player.sees<PvP_RankLayer>());
+    player.tapText("P_tianti");
+    player.wait(0.4);
+    ASSERT_TRUE(player.sees<PvP_RankLayer>());
+
     const struct {
         const char *code, *key;
         int refreshes;
