@@ -261,6 +261,23 @@ int framesOfSheet(const std::string& sheet) {
     return static_cast<int>(list("download/NewResourceNext/" + sheet)["frames"].members().size());
 }
 
+// Files whose table rows hold patterns that one call plays, with the numbers it plays: a `Reel` (first, one past the
+// last) or a `SheetEffect` (the last, from 0).
+const std::map<std::string, std::pair<std::string, bool>> kRunsOfRows = {
+    {"battle/effects/CardMarks.cpp", {R"re(->pattern, [\d.]+f, (\d+), (\d+)\})re", true}},
+    {"shop/offers/GemExchangeGoldLayer.cpp", {R"re(\{kSheet, \w+\.frames, ()(\d+),)re", false}},
+};
+
+std::optional<std::pair<int, int>> runOfRows(const std::string& file) {
+    const auto run = kRunsOfRows.find(file.substr(file.find('/') + 1));
+    if (run == kRunsOfRows.end()) return std::nullopt;
+    const std::string code = engine::files::read(std::string(GAME_SOURCES) + "/" + run->first).value();
+    std::smatch match;
+    if (!std::regex_search(code, match, std::regex(run->second.first))) return std::nullopt;
+    const int first = match.str(1).empty() ? 0 : std::stoi(match.str(1)), last = std::stoi(match.str(2));
+    return std::pair(first, run->second.second ? last - 1 : last);
+}
+
 // The ranges that the code itself gives a run of frames: `frames(pattern, first, last)`, a `Reel` (`{sheet, pattern,
 // delay, first, end}`, `end` one past the last and the sheet's size by default) and a `SheetEffect` (`{sheet, pattern,
 // last}` or `.pattern = …, .last = …`, from 0).
@@ -306,6 +323,14 @@ std::vector<std::string> each(const std::string& pattern, const std::vector<std:
     return names;
 }
 
+// A number that the code defines as `name = 12` (a constant or an enumerator) or counts as the items of `name[] = {…}`.
+int constantOf(const std::string& file, const std::string& name) {
+    const std::vector<std::string> value = fromCode(file, R"re(\b)re" + name + R"re( = (\d+)[;,])re");
+    if (!value.empty()) return std::stoi(value.front());
+    const std::vector<std::string> items = fromCode(file, name + R"re(\[\] = \{([^}]*)\})re");
+    return items.empty() ? 0 : static_cast<int>(std::ranges::count(items.front(), ',')) + 1;
+}
+
 // The frames that GeneralMethod's callers name by a prefix and a count: all of them, or the last.
 std::vector<std::string> byGeneralMethod(bool lastOnly) {
     std::vector<std::pair<std::string, int>> runs;
@@ -326,6 +351,46 @@ std::vector<std::string> cardPictures(const std::string& ending) {
     std::vector<std::string> names;
     for (int card : built().cardPictures) names.push_back(engine::format("cards-{:03}{}", card, ending));
     return names;
+}
+
+// Every value of the member `name`, at any depth.
+void collect(const Json& data, const std::string& name, std::set<std::string>& values) {
+    if (data.isObject()) {
+        for (const auto& [key, value] : data.members()) {
+            if (key == name && !value.isObject() && !value.isArray()) values.insert(value.toString());
+            collect(value, name, values);
+        }
+    } else if (data.isArray()) {
+        for (const Json& value : data.items()) collect(value, name, values);
+    }
+}
+
+// The battlefields of the story's battles, in every language's story, and that of the prologue.
+std::vector<std::string> battlefields() {
+    std::set<std::string> scenes = {std::to_string(constantOf("adventure/stages/showMapPointsLayer.cpp", "kPrologueBattlefield"))};
+    for (const std::string& story : fromCode("adventure/story/Mission.cpp", R"re(return "(MapMission_\w+\.plist)")re")) {
+        collect(list("package/" + story), "attackScene", scenes);
+    }
+    return each("battleM_{}.png", {scenes.begin(), scenes.end()});
+}
+
+// The texts of the tutorial's steps that show one: those whose script has a bubble, and those that its guides name.
+std::vector<std::string> tutorialTexts() {
+    const std::string scripts = "hub/tutorial/NewHelpLayer.cpp";
+    std::vector<std::string> steps = fromCode(scripts, R"re(\{Step::(\w+), [^,]+, MapButtons::\w+, Style::)re");
+    std::ranges::move(fromCode(scripts, R"re(\.step = Step::(\w+)[^\n]*\.bubble =)re"), std::back_inserter(steps));
+    std::ranges::move(fromCode(scripts, R"re(textOf\(Step::(\w+)\))re"), std::back_inserter(steps));
+    std::string codes = engine::files::read(std::string(GAME_SOURCES) + "/hub/HubCodes.h").value();
+    codes = codes.substr(codes.find("enum class TutorialStep"));
+    codes.resize(codes.find("};"));
+    std::vector<std::string> keys;
+    for (const std::string& step : steps) {
+        std::smatch number;
+        if (std::regex_search(codes, number, std::regex(R"re(\b)re" + step + R"re( = (\d+))re"))) {
+            keys.push_back("addHelpNum" + number.str(1));
+        }
+    }
+    return keys;
 }
 
 // A table of the realm, after the comments that open it.
@@ -409,6 +474,40 @@ const std::map<std::string, std::function<std::vector<std::string>()>>& expansio
              }
              return keys;
          }},
+        {"Srank-{:02}.png", [] { return numbered("Srank-{:02}.png", 1, constantOf("arena/ladder/LadderRows.cpp", "kMedals")); }},
+        {"Spvp-Rankicon{:02}.png",
+         [] { return numbered("Spvp-Rankicon{:02}.png", 1, constantOf("arena/season/ArenaRankLayer.cpp", "kLastRanks") + 1); }},
+        {"loading_{:04}.png",
+         [] { return numbered("loading_{:04}.png", 1, constantOf("foundation/ui/CutomWaitingView.cpp", "kPictures")); }},
+        {"headpic{:02}.png",
+         [] { return numbered("headpic{:02}.png", 1, 2 * constantOf("account/login/HeadPicker.cpp", "kHeadsPerGender")); }},
+        {"equip-icon{:02}.png",
+         [] { return numbered("equip-icon{:02}.png", 1, constantOf("foundation/ui/EquipmentShelf.cpp", "kTabTypes")); }},
+        {"equip-icon{:02}-off.png",
+         [] { return numbered("equip-icon{:02}-off.png", 1, constantOf("foundation/ui/EquipmentShelf.cpp", "kTabTypes")); }},
+        {"UPhp-lv{}.png",
+         [] { return numbered("UPhp-lv{}.png", 0, constantOf("adventure/tower/FloorPanel.cpp", "kTrainingSteps") - 1); }},
+        {"UPatk-lv{}.png",
+         [] { return numbered("UPatk-lv{}.png", 0, constantOf("adventure/tower/FloorPanel.cpp", "kTrainingSteps") - 1); }},
+        {"server_status_{}",
+         [] {
+             return numbered("server_status_{}", 1, std::stoi(fromCode("account/login/Register.cpp", R"re(load > (\d+))re").at(0)));
+         }},
+        {"{}-lv{}{}.png",
+         [] {
+             std::vector<std::string> names;
+             const int strengths = constantOf("foundation/model/CardParts.h", "kStepCount");
+             for (const char* kind : {"UPhp", "UPatk"}) {
+                 for (const char* state : {"", "-off"}) {
+                     std::ranges::move(numbered(engine::format("{}-lv{{}}{}.png", kind, state), 0, strengths - 1),
+                                       std::back_inserter(names));
+                 }
+             }
+             return names;
+         }},
+        {"battleM_{}.png", battlefields},
+        {"addHelpNum{}", tutorialTexts},
+        {"dmgNUM{}.png", [] { return numbered("dmgNUM{}.png", 0, 9); }},  // one for each digit
         {"{}-{}.png",
          [] {
              std::vector<std::string> names;
@@ -425,7 +524,6 @@ const std::map<std::string, std::function<std::vector<std::string>()>>& expansio
 // Patterns and ends of names that are not expanded here, and why.
 const std::map<std::string, std::string> kOpen = {
     {"{}{}.plist", "the name lists, which NameListsCoverTheTables checks"},
-    {"{}-lv{}{}.png", "UPhp-lv or UPatk-lv, with -off or not, as the families of FloorPanel and ItemTiles"},
     {"cardPic.png", "the game writes it"},
     {"FileName.plist", "the end of the download's address"},
 };
@@ -458,8 +556,11 @@ TEST(AskedForTest, EveryNameThatTheCodeMakesIsBuilt) {
         if (expansion != expansions().end()) {
             asked = expansion->second();
             expanded.insert(expansion->first);
+            if (asked.empty()) missing.push_back(literal.where + ": " + pattern + " expands to nothing: read the code again");
         } else if (const auto range = rangeInCode(literal); range && !isText) {
             asked = numbered(pattern, range->first, range->second);
+        } else if (const auto run = runOfRows(file); run && !isText) {
+            asked = numbered(pattern, run->first, run->second);
         }
         for (const std::string& name : asked) {
             ++names;
@@ -542,6 +643,42 @@ TEST(AskedForTest, NameListsCoverTheTables) {
             }
         }
     }
+}
+
+
+// What the lists hold names: the story's heads, the map's buttons, the particles' and the sheets' pictures.
+TEST(AskedForTest, NamesInTheListsAreBuilt) {
+    std::vector<std::string> missing;
+    int names = 0;
+    const auto look = [&](const std::string& where, const Json& data, const auto& self) -> void {
+        if (data.isObject()) {
+            for (const auto& [key, value] : data.members()) self(where, value, self);
+        } else if (data.isArray()) {
+            for (const Json& value : data.items()) self(where, value, self);
+        } else if (data.isString() && hasExtension(data.asString())) {
+            ++names;
+            if (const std::string fault = built().lacks(data.asString(), ""); !fault.empty()) {
+                missing.push_back(where + ": " + data.asString() + " " + fault);
+            }
+        }
+    };
+    for (const char* folder : {"package/", "download/NewResourceNext/", "download/ResourceNarrowNext/"}) {
+        for (const auto& entry : fs::directory_iterator(contentPath(folder))) {
+            const std::string file = entry.path().filename();
+            if (!file.ends_with(".plist") || file == "FileName.plist") continue;
+            const Json data = list(folder + file);
+            if (data.has("frames")) {
+                // A sheet's picture lies beside it.
+                EXPECT_TRUE(fs::exists(entry.path().parent_path() / data["texture"].asString())) << folder << file;
+            } else {
+                look(folder + file, data, look);
+            }
+        }
+    }
+    look("configdata/GameConfig.txt", built().configuration, look);
+    std::cout << names << " names in lists checked\n";
+    EXPECT_GT(names, 400);
+    EXPECT_TRUE(missing.empty()) << engine::join(missing, "\n");
 }
 
 }  // namespace
