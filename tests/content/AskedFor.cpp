@@ -28,14 +28,14 @@ std::set<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
-std::set<std::string> framesIn(const std::string& folder, const std::set<std::string>& files) {
-    std::set<std::string> frames;
+std::map<std::string, std::set<std::string>> sheetsIn(const std::string& folder, const std::set<std::string>& files) {
+    std::map<std::string, std::set<std::string>> sheets;
     for (const std::string& name : files) {
         if (!name.ends_with(".plist")) continue;
         const Json sheet = list(folder + name);
-        for (const auto& [frame, place] : sheet["frames"].members()) frames.insert(frame);
+        for (const auto& [frame, place] : sheet["frames"].members()) sheets[name].insert(frame);
     }
-    return frames;
+    return sheets;
 }
 
 // The interface's five dictionaries, as the game chooses them by language.
@@ -88,6 +88,19 @@ std::vector<Literal> literalsOf(const std::string& file, const std::string& wher
     return found;
 }
 
+std::string sheetOf(const Literal& literal) {
+    static const std::regex kNamed(R"re("([^"]+\.plist)"\s*,\s*(\.pattern\s*=\s*)?$)re"),
+        kNull(R"re(\{\s*nullptr\s*,\s*$)re"), kConstant(R"re(\{\s*(k\w+)\s*,\s*$)re");
+    std::smatch match;
+    if (std::regex_search(literal.before, match, kNamed)) return match.str(1);
+    if (std::regex_search(literal.before, match, kNull)) return kPreloaded;
+    if (!std::regex_search(literal.before, match, kConstant)) return "";
+    const std::string file =
+        literal.where.substr(literal.where.find('/') + 1, literal.where.find(':') - literal.where.find('/') - 1);
+    const std::vector<std::string> name = fromCode(file, match.str(1) + R"re( = "([^"]+)")re");
+    return name.empty() ? "" : name.front();
+}
+
 std::vector<Literal> gameLiterals() {
     std::vector<Literal> all;
     for (const auto& entry : fs::recursive_directory_iterator(GAME_SOURCES)) {
@@ -116,10 +129,13 @@ Built::Built() {
     for (const char* kind : {"UIImage", "Music"}) {
         for (const Json& name : fileList[kind].items()) listed.insert(name.asString());
     }
+    // Each card's pictures, by the endings that the download adds to its number.
+    const std::string endings = fromCode("foundation/app/DownloadList.cpp", R"re(ending : \{([^}]*)\})re").at(0);
+    const std::regex quoted(R"re("([^"]*)")re");
     for (const Json& card : fileList["CardID"].items()) {
         cardPictures.push_back(std::stoi(card.asString()));
-        for (const char* ending : {"_x.png", ".png", "_s.png", "-m.png"}) {
-            listed.insert(engine::format("cards-{:03}{}", cardPictures.back(), ending));
+        for (std::sregex_iterator ending(endings.begin(), endings.end(), quoted), end; ending != end; ++ending) {
+            listed.insert(engine::format("cards-{:03}{}", cardPictures.back(), ending->str(1)));
         }
     }
     for (const std::string& name : wide) {
@@ -129,10 +145,18 @@ Built::Built() {
     for (const std::string& name : narrow) {
         if (!wide.contains(name)) oneFolder.insert(name);
     }
-    const std::set<std::string> wideFrames = framesIn("download/NewResourceNext/", wide),
-                                narrowFrames = framesIn("download/ResourceNarrowNext/", narrow);
-    std::ranges::set_intersection(wideFrames, narrowFrames, std::inserter(frames, frames.end()));
-    frames.merge(framesIn("package/", package));
+    const auto wideSheets = sheetsIn("download/NewResourceNext/", wide);
+    auto narrowSheets = sheetsIn("download/ResourceNarrowNext/", narrow);
+    for (const auto& [sheet, wideFrames] : wideSheets) {
+        std::ranges::set_intersection(wideFrames, narrowSheets[sheet],
+                                      std::inserter(sheets[sheet], sheets[sheet].end()));
+    }
+    sheets.merge(sheetsIn("package/", package));
+    const Json preloaded = list("download/NewResourceNext/skill.plist");
+    for (const Json& sheet : preloaded.items()) {
+        sheets[kPreloaded].insert(sheets[sheet.asString()].begin(), sheets[sheet.asString()].end());
+    }
+    for (const auto& [sheet, names] : sheets) frames.insert(names.begin(), names.end());
     for (const char* file : kInterfaceLists) {
         const Json dictionary = list(std::string("package/") + file);
         texts.emplace_back();
@@ -206,7 +230,7 @@ std::vector<std::string> keysOf(const Json& table) {
 }
 
 std::vector<std::string> fromCode(const std::string& file, const std::string& shape) {
-    const std::string code = engine::files::read(std::string(GAME_SOURCES) + "/" + file).value();
+    const std::string code = engine::files::read(std::string(GAME_SOURCES) + "/" + file).value_or("");
     const std::regex pattern(shape);
     std::vector<std::string> values;
     for (std::sregex_iterator match(code.begin(), code.end(), pattern), end; match != end; ++match) {

@@ -2,6 +2,7 @@
 // can ask for is built.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,6 +40,12 @@ int constantOf(const std::string& file, const std::string& name);
 /// last}` or `.pattern = …, .last = …`, from 0).
 std::optional<std::pair<int, int>> rangeInCode(const Literal& literal);
 
+/// Stands for the sheets that the battle loads before it starts.
+inline constexpr const char* kPreloaded = "preloaded";
+/// The sheet whose frames a pattern's row names: `{"a.plist", "a_{}.png", …}`, `.sheet = "a.plist", .pattern = …`, a
+/// constant of the file that holds its name, or `nullptr` for kPreloaded; empty when the row names none.
+std::string sheetOf(const Literal& literal);
+
 /// What the content builder made, as the game finds it.
 struct Built {
     Built();
@@ -49,8 +56,9 @@ struct Built {
 
     std::set<std::string> download;  ///< In both download folders and their list.
     std::set<std::string> oneFolder, package;
-    std::set<std::string> frames;              ///< Of the package's sheets, and of the downloaded ones in both folders.
-    std::vector<std::set<std::string>> texts;  ///< The interface's keys, in each language.
+    std::set<std::string> frames;  ///< Of the package's sheets, and of the downloaded ones in both folders.
+    std::map<std::string, std::set<std::string>> sheets;  ///< Their frames, by sheet and kPreloaded.
+    std::vector<std::set<std::string>> texts;             ///< The interface's keys, in each language.
     std::vector<int> cardPictures;
     Json configuration;
 };

@@ -48,8 +48,8 @@ TEST(AskedForTest, ReadsLiteralsAndRangesAsTheCodeMeansThem) {
 auto a = sprite("a.png"); text(format("L_x{}", 3));
 std::regex raw(R"x("raw.png")x");
 frames("f_{}.png", 2, 4);
-constexpr Reel kReel{"s.plist", "r_{}.png", 0.05f, 1, 3};
-constexpr SheetEffect kEffect{kSheet, "e_{}.png", 5};
+constexpr Reel kReel{"s.plist", "r_{}.png", 0.05f, 1, 3}, kPreloaded{nullptr, "p_{}.png", 0.05f};
+constexpr SheetEffect kEffect{kSheet, "e_{}.png", 5}, kNamed{.sheet = "n.plist", .pattern = "n_{}.png", .last = 2};
 json["member"]; folder + "end.png";
 )code",
                                                   "x.cpp");
@@ -60,6 +60,7 @@ json["member"]; folder + "end.png";
         if (literal.indexes) parts.emplace_back("indexes");
         if (literal.joined) parts.emplace_back("joined");
         if (range) parts.push_back(engine::format("{}..{}", range->first, range->second));
+        if (const std::string sheet = sheetOf(literal); !sheet.empty()) parts.push_back("in " + sheet);
         seen.push_back(engine::join(parts, " "));
     }
     EXPECT_EQ(seen, std::vector<std::string>({
@@ -67,8 +68,11 @@ json["member"]; folder + "end.png";
                         "x.cpp:3 L_x{} text/format",
                         "x.cpp:5 f_{}.png /frames 2..4",
                         "x.cpp:6 s.plist /",
-                        "x.cpp:6 r_{}.png / 1..2",
+                        "x.cpp:6 r_{}.png / 1..2 in s.plist",
+                        "x.cpp:6 p_{}.png / in preloaded",
                         "x.cpp:7 e_{}.png / 0..5",
+                        "x.cpp:7 n.plist /",
+                        "x.cpp:7 n_{}.png / 0..2 in n.plist",
                         "x.cpp:8 member / indexes",
                         "x.cpp:8 end.png / joined",
                     }));
@@ -343,10 +347,16 @@ TEST(AskedForTest, EveryNameThatTheCodeMakesIsBuilt) {
         } else if (const auto run = runOfRows(file); run && !isText) {
             asked = numbered(pattern, run->first, run->second);
         }
+        // The frames of a row that names its sheet must be that sheet's.
+        const auto sheet =
+            expansion == expansions().end() ? built().sheets.find(sheetOf(literal)) : built().sheets.end();
         for (const std::string& name : asked) {
             ++names;
-            const std::string fault = isText ? (built().isText(name) ? "" : "is not in every language")
-                                             : built().lacks(name, pattern.starts_with("{") ? "" : literal.callee);
+            std::string fault = isText ? (built().isText(name) ? "" : "is not in every language")
+                                       : built().lacks(name, pattern.starts_with("{") ? "" : literal.callee);
+            if (fault.empty() && sheet != built().sheets.end() && !sheet->second.contains(name)) {
+                fault = "is not a frame of " + sheet->first + " in both folders";
+            }
             if (!fault.empty()) missing.push_back(literal.where + ": " + name + " " + fault);
         }
         if (!asked.empty()) continue;
