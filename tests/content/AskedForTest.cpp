@@ -422,6 +422,18 @@ TEST(AskedForTest, NameListsCoverTheTables) {
     }
 }
 
+// Where each material comes from, in every language that the code asks the list for.
+TEST(AskedForTest, EveryMaterialSaysWhereItComesFrom) {
+    const std::vector<std::string> languages = fromCode("foundation/model/Items.cpp", R"re(return "(\w+)";)re");
+    ASSERT_EQ(languages.size(), 5u);
+    const Json sources = list("package/MaterialComeFrom.plist")["MaterialComeFrom"];
+    for (const std::string& id : keysOf(built().configuration["material"])) {
+        for (const std::string& language : languages) {
+            EXPECT_FALSE(sources["MaterialNumber_" + id][language].asString().empty()) << id << " " << language;
+        }
+    }
+}
+
 // What the lists hold names: the story's heads, the map's buttons, the particles' and the sheets' pictures.
 TEST(AskedForTest, NamesInTheListsAreBuilt) {
     std::vector<std::string> missing;
