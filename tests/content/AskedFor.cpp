@@ -101,17 +101,20 @@ std::string sheetOf(const Literal& literal) {
     return name.empty() ? "" : name.front();
 }
 
-std::vector<Literal> gameLiterals() {
+std::vector<Literal> literalsUnder(const std::string& folder) {
     std::vector<Literal> all;
-    for (const auto& entry : fs::recursive_directory_iterator(GAME_SOURCES)) {
+    const fs::path root = fs::path(folder).parent_path();
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
-        const std::string where = "Classes/" + fs::relative(entry.path(), GAME_SOURCES).string();
-        std::ranges::move(literalsOf(engine::files::read(entry.path().string()).value(), where),
-                          std::back_inserter(all));
+        std::ranges::move(
+            literalsOf(engine::files::read(entry.path().string()).value(), fs::relative(entry.path(), root).string()),
+            std::back_inserter(all));
     }
     return all;
 }
+
+std::vector<Literal> gameLiterals() { return literalsUnder(GAME_SOURCES); }
 
 std::string contentPath(const std::string& path) { return engine::files::contentFolder() + "/" + path; }
 

@@ -27,7 +27,9 @@ struct Literal {
 
 /// Reads comments, character literals and raw strings correctly enough for this code base.
 std::vector<Literal> literalsOf(const std::string& code, const std::string& where);
-/// Those of every file under Classes/.
+/// Those of every source under the folder, with paths from the folder's parent.
+std::vector<Literal> literalsUnder(const std::string& folder);
+/// Those of the game's code, Classes/.
 std::vector<Literal> gameLiterals();
 
 /// The values that the code's own tables give a field: the first group of each match of `shape` in the file.

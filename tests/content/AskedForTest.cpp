@@ -422,6 +422,29 @@ TEST(AskedForTest, NameListsCoverTheTables) {
     }
 }
 
+// The realm sends names that the client shows: the heads of players and foes, the boss, the rows of the shop.
+TEST(AskedForTest, EveryNameThatTheRealmSendsIsBuilt) {
+    std::vector<std::string> missing;
+    int names = 0;
+    for (const Literal& literal : literalsUnder(REALM_SOURCES)) {
+        if (!hasExtension(literal.value) || literal.joined) continue;
+        std::vector<std::string> asked = {literal.value};
+        if (literal.value == "foe-{}.png")
+            asked = each(literal.value, fieldOf(realmTable("stages.json")["stages"], "stage"));
+        for (const std::string& name : asked) {
+            ++names;
+            if (name.find('{') != std::string::npos) {
+                if (family(name, false).empty())
+                    missing.push_back(literal.where + ": nothing is built of the form " + name);
+            } else if (const std::string fault = built().lacks(name, ""); !fault.empty()) {
+                missing.push_back(literal.where + ": " + name + " " + fault);
+            }
+        }
+    }
+    EXPECT_GT(names, 50);
+    EXPECT_TRUE(missing.empty()) << engine::join(missing, "\n");
+}
+
 // Where each material comes from, in every language that the code asks the list for.
 TEST(AskedForTest, EveryMaterialSaysWhereItComesFrom) {
     const std::vector<std::string> languages = fromCode("foundation/model/Items.cpp", R"re(return "(\w+)";)re");
