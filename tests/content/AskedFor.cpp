@@ -12,13 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The function whose call the text ends in, as "sprite" or "make<Particles>".
 std::string lastWord(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && text[end - 1] == ' ') --end;
     if (end == 0 || text[end - 1] != '(') return "";
     --end;
+    const auto inName = [&](std::size_t at) {
+        return std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_' || text[at] == '<' ||
+               text[at] == '>';
+    };
     std::size_t start = end;
-    while (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')) --start;
+    while (start > 0 && inName(start - 1)) --start;
     return std::string(text.substr(start, end - start));
 }
 
@@ -174,11 +179,13 @@ bool Built::isText(const std::string& key) const {
 }
 
 std::string Built::lacks(const std::string& name, const std::string& callee) const {
-    static const std::set<std::string> kFromPackage = {"packaged", "atPath", "loadPropertyList"};
+    // A bare name is a path in the package, but for an Asset, which the download's functions take.
+    static const std::set<std::string> kFromPackage = {"packaged",  "atPath",  "loadPropertyList", "setPicture",
+                                                       "playMusic", "emitter", "addWeather"};
     static const std::set<std::string> kFromDownload = {"sprite",       "tinted",    "pictureSize", "button",
                                                         "silentButton", "loadSheet", "playSound",   "downloadPath"};
     const bool downloaded = download.contains(name), packaged = package.contains(name);
-    if (kFromPackage.contains(callee)) return packaged ? "" : "is not in the package";
+    if (kFromPackage.contains(callee) || callee.starts_with("make<")) return packaged ? "" : "is not in the package";
     if (kFromDownload.contains(callee) || !packaged) {
         if (downloaded || (!kFromDownload.contains(callee) && frames.contains(name))) return "";
         return oneFolder.contains(name) ? "is not in both download folders and their list" : "is nowhere";

@@ -50,7 +50,7 @@ std::regex raw(R"x("raw.png")x");
 frames("f_{}.png", 2, 4);
 constexpr Reel kReel{"s.plist", "r_{}.png", 0.05f, 1, 3}, kPreloaded{nullptr, "p_{}.png", 0.05f};
 constexpr SheetEffect kEffect{kSheet, "e_{}.png", 5}, kNamed{.sheet = "n.plist", .pattern = "n_{}.png", .last = 2};
-json["member"]; folder + "end.png";
+json["member"]; folder + "end.png"; add(make<Particles>("p.plist"));
 )code",
                                                   "x.cpp");
     std::vector<std::string> seen;
@@ -75,6 +75,7 @@ json["member"]; folder + "end.png";
                         "x.cpp:7 n_{}.png / 0..2 in n.plist",
                         "x.cpp:8 member / indexes",
                         "x.cpp:8 end.png / joined",
+                        "x.cpp:8 p.plist add/make<Particles>",
                     }));
 }
 
