@@ -239,6 +239,13 @@ std::vector<std::string> keysOf(const Json& table) {
     return keys;
 }
 
+std::string codeBetween(const std::string& file, std::string_view from, std::string_view to) {
+    const std::string code = engine::files::read(std::string(GAME_SOURCES) + "/" + file).value_or("");
+    const std::size_t start = code.find(from);
+    if (start == std::string::npos) return "";
+    return code.substr(start, code.find(to, start) - start);
+}
+
 std::vector<std::string> fromCode(const std::string& file, const std::string& shape) {
     const std::string code = engine::files::read(std::string(GAME_SOURCES) + "/" + file).value_or("");
     const std::regex pattern(shape);

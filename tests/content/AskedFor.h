@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -32,6 +33,8 @@ std::vector<Literal> literalsUnder(const std::string& folder);
 /// Those of the game's code, Classes/.
 std::vector<Literal> gameLiterals();
 
+/// The code of a file under Classes/, from the first `from` to the next `to`.
+std::string codeBetween(const std::string& file, std::string_view from, std::string_view to);
 /// The values that the code's own tables give a field: the first group of each match of `shape` in the file.
 std::vector<std::string> fromCode(const std::string& file, const std::string& shape);
 /// A number that the code defines as `name = 12` (a constant or an enumerator) or counts as the items of `name[] =

@@ -18,10 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The members of data and settings that look like text keys. Each is read or written as itself, never shown.
-const std::set<std::string> kNotTexts = {
-    "Card_eide_3", "Card_eide_5", "Card_eide_10_end", "Card_up_end", "Card_Help_end",  // the tutorial's settings
-};
+// The names of the settings that record the tutorial's progress, some of which look like text keys.
+const std::set<std::string>& tutorialSettings() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        for (const Literal& literal : literalsOf(codeBetween("hub/HubCodes.h", "namespace tutorial {", "}"), "")) {
+            found.insert(literal.value);
+        }
+        return found;
+    }();
+    return names;
+}
 
 // A key has the shape of those of the dictionaries: a prefix that several keys share, an underscore, and more.
 bool looksLikeKey(const std::string& value) {
@@ -94,7 +101,7 @@ TEST(AskedForTest, EveryNamedPictureFrameSoundListAndTextIsBuilt) {
                 missing.push_back(literal.where + ": " + value + " " + fault);
             }
         } else if (literal.callee == "text" || literal.callee == "textOrItself" ||
-                   (!literal.indexes && !kNotTexts.contains(value) && looksLikeKey(value))) {
+                   (!literal.indexes && !tutorialSettings().contains(value) && looksLikeKey(value))) {
             ++keys;
             if (!built().isText(value)) {
                 missing.push_back(literal.where + ": text " + value + " is not in every language");
@@ -164,9 +171,7 @@ std::vector<std::string> tutorialTexts() {
     std::vector<std::string> steps = fromCode(scripts, R"re(\{Step::(\w+), [^,]+, MapButtons::\w+, Style::)re");
     std::ranges::move(fromCode(scripts, R"re(\.step = Step::(\w+)[^\n]*\.bubble =)re"), std::back_inserter(steps));
     std::ranges::move(fromCode(scripts, R"re(textOf\(Step::(\w+)\))re"), std::back_inserter(steps));
-    std::string codes = engine::files::read(std::string(GAME_SOURCES) + "/hub/HubCodes.h").value();
-    codes = codes.substr(codes.find("enum class TutorialStep"));
-    codes.resize(codes.find("};"));
+    const std::string codes = codeBetween("hub/HubCodes.h", "enum class TutorialStep", "};");
     std::vector<std::string> keys;
     for (const std::string& step : steps) {
         std::smatch number;
