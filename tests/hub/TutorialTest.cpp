@@ -69,6 +69,8 @@ TEST_F(TutorialTest, LevelsPassedAreMarkedOnAnyDevice) {
         int level, lastLevelUp, marked;
     } cases[] = {{1, 1, 0}, {2, 1, 1}, {3, 1, 2},  {4, 1, 3},   {5, 1, 4},  {6, 1, 5},  {7, 1, 6},
                  {8, 1, 7}, {9, 1, 7}, {10, 9, 7}, {10, 10, 0}, {11, 1, 0}, {12, 12, 8}};
+    // The server's guide value marks the tower's lessons, and with them the deck of level 10.
+    hero().guide = 0;
     for (const auto& [level, lastLevelUp, marked] : cases) {
         for (const auto flag : flags) mark(flag, false);
         settings().setInt(kLastLevelUp, lastLevelUp);
@@ -77,11 +79,14 @@ TEST_F(TutorialTest, LevelsPassedAreMarkedOnAnyDevice) {
         for (int i = 0; i < std::ssize(flags); ++i) EXPECT_EQ(done(flags[i]), i < marked) << level << flags[i];
     }
 
+    hero().level = 10;
     for (const int guide : {0, 1}) {
         hero().guide = guide;
+        mark(kDeckAtLevel10, false);
         HelpOpen::setHelpOff();
         EXPECT_EQ(done(kTower), guide == 1);
         EXPECT_EQ(done(kTraining), guide == 1);
+        EXPECT_EQ(done(kDeckAtLevel10), guide == 1);
     }
 }
 

@@ -28,8 +28,6 @@ std::optional<CardMenuLayer::Row> CardMenuLayer::rowForTutorial() {
     if (!done(kDeckAtLevel1) && hero().taskNum == 2) return Row::Edit;
     if (isDue(kDeckAtLevel3, 3) || isDue(kDeckAtLevel5, 5)) return Row::Edit;
     if (isDue(kCardUpgrade, 6)) return Row::Upgrade;
-    // Only the chapter map asks for this deck, and a player can reach the tower without passing it.
-    if (done(kTower)) mark(kDeckAtLevel10);
     if (isDue(kDeckAtLevel10, 10)) {
         mark(kCardUpgrade);
         return Row::Edit;

@@ -46,7 +46,11 @@ void HelpOpen::setHelpOff() {
     const bool guided = hero().guide == 1;
     store.setBool(kTower, guided);
     store.setBool(kTraining, guided);
-    if (guided) store.setBool(kTowerFought, true);
+    if (guided) {
+        store.setBool(kTowerFought, true);
+        // The tower's lesson ends that of the deck at level 10, which the player may have passed by.
+        store.setBool(kDeckAtLevel10, true);
+    }
     store.flush();
 }
 

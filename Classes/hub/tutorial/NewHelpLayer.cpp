@@ -1,6 +1,7 @@
 #include "Classes/hub/tutorial/NewHelpLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "Classes/foundation/model/Hero.h"
@@ -39,7 +40,7 @@ struct StepScript {
     /// With a style, the step's text is typed into a bubble.
     std::optional<Style> bubble{};
     void (*guide)(HelpLayer&) = nullptr;
-    std::string_view marks{};
+    std::array<std::string_view, 2> marks{};
 };
 
 std::string textOf(Step step) { return text(format("addHelpNum{}", static_cast<int>(step))); }
@@ -93,7 +94,7 @@ constexpr StepScript kScripts[] = {
     {Step::FirstDeckEdit, onlyRow(3), MapButtons::None, Style::GlideToCards},
     {.step = Step::CardMenu, .lock = onlyRow(3), .guide = pointIntoMenu<Step::CardMenu>},
     {.step = Step::LeaveDeckEditor, .lock = onlyRow(2), .guide = pointAtBack},
-    {.step = Step::SecondStage, .lock = kNoRow, .bubble = Style::PointAtChapter, .marks = kSecondMapHint},
+    {.step = Step::SecondStage, .lock = kNoRow, .bubble = Style::PointAtChapter, .marks = {kSecondMapHint}},
     // Levels 2 and 3: the awards, and the deck again.
     {Step::OpenAwards, kNoRow, MapButtons::Awards, Style::PointAtAwards},
     {Step::BackToCampaign, kNoRow, MapButtons::Chapters, Style::PointAtChapter, nullptr, kAwardsLeft},
@@ -105,7 +106,7 @@ constexpr StepScript kScripts[] = {
     {.step = Step::SaveWornEquipment, .lock = onlyRow(1), .guide = pointAtAction},
     {.step = Step::PlaceEquipment, .lock = onlyRow(1), .guide = showPlacingEquipment},
     {.step = Step::UpgradeEquipment, .lock = kGemButtonOnly, .guide = pointAtAction},
-    {.step = Step::LeaveEquipmentUpgrade, .lock = onlyRow(2), .guide = pointAtBack, .marks = kEquipmentUpgrade},
+    {.step = Step::LeaveEquipmentUpgrade, .lock = onlyRow(2), .guide = pointAtBack, .marks = {kEquipmentUpgrade}},
     // Level 5: drawing a card. The shop guides the rest.
     {Step::DrawCard, onlyRow(1), MapButtons::None, Style::GlideToDraw},
     // Level 6: upgrading a card.
@@ -114,7 +115,7 @@ constexpr StepScript kScripts[] = {
     {.step = Step::OpenBagTab, .lock = kNoRow, .guide = readyMade<&HelpLayer::helpCardUp2>},
     {.step = Step::PlaceMaterials, .lock = kNoRow, .guide = readyMade<&HelpLayer::helpCardUp3>},
     {.step = Step::UpgradeCard, .lock = onlyRow(1), .guide = pointAtAction},
-    {.step = Step::LeaveCardUpgrade, .lock = onlyRow(2), .bubble = Style::PointAtBack, .marks = kCardUpgrade},
+    {.step = Step::LeaveCardUpgrade, .lock = onlyRow(2), .bubble = Style::PointAtBack, .marks = {kCardUpgrade}},
     // Level 7: making equipment.
     {Step::OpenMaking, onlyRow(2), MapButtons::None, Style::GlideToEquipment},
     {.step = Step::PlaceDrawing, .guide = showPlacingDrawing},
@@ -123,11 +124,12 @@ constexpr StepScript kScripts[] = {
     {Step::LeaveMaking, onlyRow(2), MapButtons::Untouched, Style::Plain, pointAtBack, kEquipmentMaking},
     // Level 10: the tower, and training with what it yields.
     {.step = Step::TowerFight, .lock = onlyRow(1), .bubble = Style::PointAtTowerFight},
-    {.step = Step::TowerToCards, .lock = onlyRow(1), .guide = pointAtAction, .marks = kTower},
+    // Only the chapter map asks for the deck of level 10, and the player may have gone to the tower without it.
+    {.step = Step::TowerToCards, .lock = onlyRow(1), .guide = pointAtAction, .marks = {kTower, kDeckAtLevel10}},
     {.step = Step::PlaceTrainee, .lock = kAllRows, .guide = readyMade<&HelpLayer::helpGroom>},
     {.step = Step::PlaceLiquid, .lock = kAllRows, .guide = readyMade<&HelpLayer::helpGroom2>},
     {.step = Step::TrainCard, .lock = kAllRows, .guide = pointAtAction},
-    {.step = Step::LeaveTraining, .bubble = Style::PointAtBackFromTraining, .marks = kTraining},
+    {.step = Step::LeaveTraining, .bubble = Style::PointAtBackFromTraining, .marks = {kTraining}},
 };
 
 bool applies(Step step) {
@@ -190,7 +192,9 @@ void NewHelpLayer::showStep(TutorialStep step) {
     }
     if (script->lock.what == Lock::Rows) bar_->refreshTouch(script->lock.restricted, script->lock.allowedRow);
     if (script->lock.what != Lock::Untouched) bar_->setGemButtonEnabled(false);
-    if (!script->marks.empty()) mark(script->marks);
+    for (const std::string_view flag : script->marks) {
+        if (!flag.empty()) mark(flag);
+    }
     if (script->bubble) overlay_->addHelp(textOf(step), *script->bubble, nullptr);
     if (script->guide) script->guide(*overlay_);
 }

@@ -24,6 +24,8 @@ TEST_F(Tower, TheTutorialWinsTheFirstFloorAndLeadsOnToTheCards) {
     });
     startAtHome();
     tutorial::mark(tutorial::kTowerFought, false);
+    // The player has passed the chapter map by, and the deck lesson of his level with it.
+    tutorial::mark(tutorial::kDeckAtLevel10, false);
     openTower();
     EXPECT_EQ(highlighted(), nameOf(1));
     EXPECT_TRUE(player.seesText("L_GroomTips19"));
@@ -40,11 +42,18 @@ TEST_F(Tower, TheTutorialWinsTheFirstFloorAndLeadsOnToTheCards) {
 
     EXPECT_EQ(highlighted(), nameOf(2));
     EXPECT_TRUE(tutorial::done(tutorial::kTower));
+    EXPECT_TRUE(tutorial::done(tutorial::kDeckAtLevel10));
     EXPECT_TRUE(player.sees(row("cards-03")));
     EXPECT_EQ(hero().level, 10);
     EXPECT_EQ(hero().trainingItems.size(), 1u);
     expectPotionsAgree();
     expectBalancesAgree();
+
+    // The card menu leads on to training alone.
+    player.tap(row("cards-03"));
+    EXPECT_EQ(player.count(player.picture("sec2-BN-off.png")), 4) << player.screen();
+    player.tapText("L_kppy");
+    EXPECT_TRUE(player.sees(player.ofClass("CardsCultureNewLayer"))) << player.screen();
 }
 
 TEST_F(Tower, AWinWithoutTheConditionOpensNoNewFloor) {

@@ -75,14 +75,6 @@ TEST_F(CardMenu, TheLessonOfLevelTenEndsThatOfUpgrading) {
     EXPECT_TRUE(tutorial::done(tutorial::kCardUpgrade));
 }
 
-TEST_F(CardMenu, TheTowerLeadsToTrainingThoughTheDeckLessonWasMissed) {
-    startAtLevel(10);
-    hero().guide = 0;
-    tutorial::mark(tutorial::kDeckAtLevel10, false);
-    tutorial::mark(tutorial::kTraining, false);
-    EXPECT_EQ(tapAllRows(), "T");
-}
-
 using Filter = CardsTest;
 
 TEST_F(Filter, PicksAndSortsByMode) {
