@@ -110,4 +110,9 @@ std::string text(std::string_view key) { return YLocalizedStringGetter::share().
 
 Language language() { return YLocalizedStringGetter::share().getLocalizedType(); }
 
+const char* russianDaysKey(std::int64_t days) {
+    if (days == 1) return "L_tips_t";
+    return days >= 2 && days <= 4 ? "L_tips_t_2_4" : "L_tips_t_5";
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -59,5 +60,7 @@ private:
 /// The interface text of a key. A key that the dictionary lacks is reported as missing content.
 std::string text(std::string_view key);
 Language language();
+/// The key of the word that follows a number of days in Russian, which declines it with the number.
+const char* russianDaysKey(std::int64_t days);
 
 }  // namespace game

@@ -41,9 +41,7 @@ bool isClaimed(const Json& loginAward) { return loginAward["status"].toString() 
 
 /// What follows the number of days on the card panel. Russian declines the noun with the number.
 const char* daysLeftKey(std::int64_t days) {
-    if (language() != Language::Russian || days == 0) return "Msg_klq";
-    if (days == 1) return "L_tips_t";
-    return days <= 4 ? "L_tips_t_2_4" : "L_tips_t_5";
+    return language() != Language::Russian || days == 0 ? "Msg_klq" : russianDaysKey(days);
 }
 
 }  // namespace

@@ -55,12 +55,7 @@ std::string gemsDescription(const Json& product) {
 }
 
 std::string daysLeft(const Json& product) {
-    const int days = product["day"].toInt();
-    const char* unitKey = "Msg_yksyd";
-    if (language() == Language::Russian) {
-        unitKey = days >= 2 && days <= 4 ? "L_tips_t_2_4" : "L_tips_t_5";
-        if (days == 1) unitKey = "L_tips_t";
-    }
+    const char* unitKey = language() == Language::Russian ? russianDaysKey(product["day"].toInt()) : "Msg_yksyd";
     return text("Msg_yksy") + product["day"].toString() + text(unitKey);
 }
 

@@ -74,6 +74,15 @@ TEST_F(TextTest, AMissingKeyIsEmptyAndReported) {
     EXPECT_THAT(missing, ElementsAre("absent"));
 }
 
+TEST(RussianDays, DeclineWithTheNumber) {
+    const struct {
+        std::int64_t days;
+        const char* key;
+    } cases[] = {{0, "L_tips_t_5"},   {1, "L_tips_t"},   {2, "L_tips_t_2_4"},
+                 {4, "L_tips_t_2_4"}, {5, "L_tips_t_5"}, {30, "L_tips_t_5"}};
+    for (const auto& [days, key] : cases) EXPECT_STREQ(russianDaysKey(days), key) << days;
+}
+
 TEST_F(TextTest, AnotherThreadMayLookUpWhileTheLanguageChanges) {
     texts();
     const std::jthread reader([](const std::stop_token& stop) {
