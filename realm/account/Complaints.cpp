@@ -1,6 +1,4 @@
 // Customer service. The realm has no staff, so a clerk answers every message with stock words, a moment later.
-#include <ctime>
-
 #include "realm/Api.h"
 #include "realm/account/Endpoints.h"
 
@@ -34,15 +32,6 @@ constexpr Phrase kLaterAnswer{"I have added that to your ticket. Rate it when yo
                               "Ich habe das deinem Ticket hinzugefügt. Bewerte es, wenn du es schließen möchtest.",
                               "Я добавил это к обращению. Поставьте оценку, чтобы закрыть его.",
                               "已补充到你的工单。评价后工单即会关闭。", "已補充到你的工單。評價後工單即會關閉。"};
-
-/// "2025-06-04 12:00:00", in UTC.
-std::string sendTime(Seconds time) {
-    const std::time_t seconds = time;
-    std::tm parts{};
-    ::gmtime_r(&seconds, &parts);
-    char text[32];
-    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts)};
-}
 
 bool fits(const std::string& text, std::size_t maxBytes) { return !text.empty() && text.size() <= maxBytes; }
 
@@ -116,7 +105,7 @@ Reply list(Request& request) {
                                                {request.playerId});
     return ok({{"Message", Reply::list(tickets, [](const Row& ticket) {
                     return Reply{{"orderId", ticket.number("id")},
-                                 {"sendTime", sendTime(ticket.number("opened"))},
+                                 {"sendTime", wire::dateAndTimeToTheSecond(ticket.number("opened"))},
                                  {"complaintTag", ticket.text("title")},
                                  {"complaintType", Reply::flag(ticket.number("answer_due") != 0)}};
                 })}});
@@ -130,7 +119,7 @@ Reply read(Request& request) {
     return ok({{"Message", Reply::list(messages, [](const Row& message) {
                     return Reply{{"sessionContent", message.text("content")},
                                  {"sender", message.number("from_clerk")},
-                                 {"sendTime", sendTime(message.number("sent"))}};
+                                 {"sendTime", wire::dateAndTimeToTheSecond(message.number("sent"))}};
                 })}});
 }
 

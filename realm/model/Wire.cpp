@@ -1,5 +1,7 @@
 #include "realm/model/Wire.h"
 
+#include <ctime>
+
 #include "engine/core/Text.h"
 #include "realm/core/Request.h"
 #include "realm/core/Rules.h"
@@ -88,7 +90,19 @@ Reply allCards(const Player& player) {
             {"bor", Reply()}};
 }
 
+std::string inUtc(Seconds moment, const char* format) {
+    const std::time_t time = moment;
+    std::tm parts{};
+    ::gmtime_r(&time, &parts);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, format, &parts)};
+}
+
 }  // namespace
+
+std::string dateAndTime(Seconds moment) { return inUtc(moment, "%Y-%m-%d %H:%M"); }
+
+std::string dateAndTimeToTheSecond(Seconds moment) { return inUtc(moment, "%Y-%m-%d %H:%M:%S"); }
 
 Reply card(const Card& card) {
     Reply reply{{"id", card.id},

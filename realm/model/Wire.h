@@ -1,6 +1,9 @@
 // The forms in which the client reads a player and a player's things.
 #pragma once
 
+#include <string>
+
+#include "realm/core/Id.h"
 #include "realm/core/Reply.h"
 #include "realm/model/Reward.h"
 
@@ -27,6 +30,11 @@ Reply opponent(const Player& player);
 /// What the result screen reads after a stage, a floor or a sweep: the totals "gold", "gems", "experience", "stone",
 /// "gift", "curSt", "addSt", "missID", "miss2ID", "miss3ID", and "isUpgrade", "isHaveNewCards", "ma", "reel", "groom".
 Reply spoils(const Player& player, const Granted& granted);
+
+/// A moment in UTC, as mail, gifts and tickets show it: "2025-06-04 12:00".
+std::string dateAndTime(Seconds moment);
+/// The same to the second: "2025-06-04 12:00:00".
+std::string dateAndTimeToTheSecond(Seconds moment);
 
 /// The members of day_award_num.php.
 Reply dailyCounters(Player& player);

@@ -1,6 +1,4 @@
 // Calls, gifts and blessings between friends, and the gift box in which they and the realm's own gifts wait.
-#include <ctime>
-
 #include "realm/social/Friends.h"
 
 namespace realm {
@@ -83,13 +81,6 @@ Reply acceptingLimits(Player& player) {
             {"today", player.daily(kGiftsAccepted)}};
 }
 
-std::string dateOf(std::time_t time) {
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[32];
-    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts)};
-}
-
 Reply giftBox(Request& request) {
     Reply calls = Reply::list();
     Reply others = Reply::list();
@@ -100,7 +91,7 @@ Reply giftBox(Request& request) {
         (isCall ? calls : others)
             .push({{"id", gift.number("id")},
                    {"type", gift.number("type")},
-                   {"date", dateOf(gift.number("sent"))},
+                   {"date", wire::dateAndTime(gift.number("sent"))},
                    {"f_name", sender.nickname},
                    {"f_pic", sender.headPicture}});
     }

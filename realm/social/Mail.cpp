@@ -1,7 +1,5 @@
 #include "realm/social/Mail.h"
 
-#include <ctime>
-
 #include "engine/core/Text.h"
 #include "realm/Api.h"
 
@@ -14,14 +12,6 @@ constexpr int kUndeliverable = 5;
 constexpr int kLongestMail = 500;
 /// So that nobody can flood a mailbox.
 constexpr int kMostFromOneSender = 50;
-
-std::string dateAndTime(Seconds moment) {
-    const std::time_t time = moment;
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    return engine::format("{}-{:02}-{:02} {:02}:{:02}", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                          parts.tm_hour, parts.tm_min);
-}
 
 Reply send(Request& request) {
     World& world = request.world;
@@ -42,7 +32,7 @@ Reply list(Request& request) {
     const auto describe = [&request](const Row& mail) {
         const Player& sender = request.world.player(mail.number("sender"));
         return Reply{{"msgId", mail.number("id")},       {"content", mail.text("content")},
-                     {"isRead", mail.number("is_read")}, {"sendTime", dateAndTime(mail.number("sent"))},
+                     {"isRead", mail.number("is_read")}, {"sendTime", wire::dateAndTime(mail.number("sent"))},
                      {"sendUser", sender.nickname},      {"sendUserPic", sender.headPicture},
                      {"sendUserId", sender.id}};
     };
