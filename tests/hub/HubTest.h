@@ -33,12 +33,6 @@ protected:
     }
     void goBack() { tapRow("back-14"); }
 
-    /// Expects a one-button box with this text, and closes it.
-    void acknowledge(std::string_view key) {
-        EXPECT_TRUE(player.seesText(key)) << player.screen();
-        player.tapText("L_define");
-    }
-
     static MainScene& home() { return *MainScene::shareMainScene(); }
     static SceneFrameViewLayer& bar() { return *SceneFrameViewLayer::shareSceneView(); }
     Jumplogic& navigator() { return player.until<Jumplogic>(); }

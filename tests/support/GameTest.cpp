@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "Classes/foundation/ui/MessageBox.h"
 #include "engine/core/Text.h"
 #include "realm/model/Player.h"
 #include "tests/support/Device.h"
@@ -64,6 +66,18 @@ void GameTest::startAtHome() {
     startAtLogin();
     player.logIn();
     closeGreetings(player);
+}
+
+void GameTest::expectBox(std::string_view key, std::string_view answerKey) {
+    const Query shown = player.labelContaining(game::text(key)).in(player.the<game::MessageBox>());
+    EXPECT_TRUE(player.sees(shown)) << key << player.screen();
+    player.tap(player.text(answerKey).in(player.the<game::MessageBox>()));
+    EXPECT_FALSE(player.sees(shown)) << key << player.screen();
+}
+
+void GameTest::acknowledge(std::string_view key) {
+    EXPECT_TRUE(player.seesText(key)) << key << "\n" << player.screen();
+    player.tapText("L_define");
 }
 
 }  // namespace support

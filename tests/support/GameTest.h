@@ -30,6 +30,11 @@ protected:
     /// The same, and logs in. Popups that greet the player are closed.
     void startAtHome();
 
+    /// Expects a message box that shows this text, perhaps followed by more, answers it, and expects it gone.
+    void expectBox(std::string_view key, std::string_view answerKey = "L_define");
+    /// Expects this text in sight, and closes its one-button box.
+    void acknowledge(std::string_view key);
+
     Player player;
     realm::Realm realm;
 

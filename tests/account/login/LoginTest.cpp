@@ -25,12 +25,6 @@ protected:
         for (int i = 0; i < static_cast<int>(texts.size()); ++i) player.fill(player.input().nth(i), texts[i]);
         player.tapText("L_define");
     }
-
-    void expectBox(const char* key) {
-        EXPECT_TRUE(player.sees(player.text(key).in(player.the<MessageBox>()))) << key << player.screen();
-        player.tap(player.text("L_define").in(player.the<MessageBox>()));
-        EXPECT_FALSE(player.sees<MessageBox>());
-    }
 };
 
 TEST(AccountRules, MeanWhatTheirMessagesSay) {

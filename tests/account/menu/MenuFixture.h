@@ -25,13 +25,6 @@ protected:
         player.tapText(buttonKey);
     }
 
-    /// Expects a box that begins with this text, and answers it.
-    void expectBox(const char* key, const char* answerKey = "L_define") {
-        const Query box = player.the<game::MessageBox>();
-        EXPECT_TRUE(player.sees(player.labelContaining(game::text(key)).in(box))) << key << player.screen();
-        player.tap(player.text(answerKey).in(box));
-    }
-
     /// From the customer service's first page, and back to it.
     void complain(const std::string& title, const std::string& content) {
         player.tapText("M_wjss");

@@ -72,11 +72,6 @@ protected:
         player.fill(player.input(), code);
         player.tapText("Msg_dh");
     }
-    /// Closes the box that must show this text.
-    void acknowledge(const char* key) {
-        EXPECT_TRUE(player.seesText(key)) << key << "\n" << player.screen();
-        player.tapText("L_define");
-    }
 
 private:
     void awaitLineAfter(const std::vector<ChatBody>& before) {
