@@ -1,10 +1,9 @@
 // Whole automatic battles between random ten-card decks, without a display: the speed of the rules alone.
 #include <benchmark/benchmark.h>
 
-#include "Classes/battle/rules/FightingLogic.h"
-#include "Classes/battle/rules/RoundMachine.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/model/Hero.h"
+#include "tests/battle/rules/PlayOut.h"
 #include "tests/battle/rules/RandomDecks.h"
 
 namespace game {
@@ -38,10 +37,7 @@ void WholeBattle(benchmark::State& state) {
         hero().life = hero().maxLife = enemy().life = enemy().maxLife = kLife;
 
         Battle battle({.normalOrder = random.between(0, 1) == 0}, random);
-        FightingLogic::InitData(battle);
-        RoundMachine machine(battle, counter);
-        machine.startAutomatic();
-        machine.start();
+        playOut(battle, counter);
     }
     state.counters["battles"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["turns"] = {counter.turns, benchmark::Counter::kIsRate};

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "Classes/battle/rules/FightingLogic.h"
-#include "Classes/battle/rules/RoundMachine.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/model/Hero.h"
 #include "realm/Api.h"
 #include "realm/adventure/Stage.h"
+#include "tests/battle/rules/PlayOut.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -51,11 +51,7 @@ int winPercent(const Json& opponent, bool boss) {
         enemy().fillFromStageReply(opponent);
         Random rolls(seed);
         Battle battle({.normalOrder = !boss}, rolls);
-        FightingLogic::InitData(battle);
-        BattlePresenter nobody;
-        RoundMachine machine(battle, nobody);
-        machine.startAutomatic();
-        machine.start();
+        playOut(battle);
         wins += !FightingLogic::getMyAllCardDeth(battle);
     }
     return 100 * wins / kFights;

@@ -4,11 +4,11 @@
 
 #include "Classes/battle/rules/FightingLogic.h"
 #include "Classes/battle/rules/ModeConditionData.h"
-#include "Classes/battle/rules/RoundMachine.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/model/Hero.h"
 #include "realm/Api.h"
 #include "realm/adventure/Floor.h"
+#include "tests/battle/rules/PlayOut.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -72,11 +72,7 @@ bool clears(const Json& opponent, Random& rolls) {
     enemy().fillFromStageReply(opponent);
     enemy().condition = opponent["conditions"].toInt();
     Battle battle({.normalOrder = true}, rolls);
-    FightingLogic::InitData(battle);
-    BattlePresenter nobody;
-    RoundMachine machine(battle, nobody);
-    machine.startAutomatic();
-    machine.start();
+    playOut(battle);
     return !FightingLogic::getMyAllCardDeth(battle) && ModeConditionData::isPointsOver(battle);
 }
 

@@ -1,7 +1,6 @@
 // Showing a battle must neither change it nor stall it.
-#include "Classes/battle/rules/FightingLogic.h"
-#include "Classes/battle/rules/RoundMachine.h"
 #include "Classes/battle/scene/addResource.h"
+#include "tests/battle/rules/PlayOut.h"
 #include "tests/battle/rules/RandomDecks.h"
 #include "tests/battle/screen/BattleTest.h"
 
@@ -42,11 +41,7 @@ std::string describe(const Battle& battle) {
 std::string playUnseen(BattleMode mode) {
     Battle battle({.normalOrder = mode == BattleMode::Tower, .worldBoss = mode == BattleMode::WorldBoss},
                   sharedRandom());
-    FightingLogic::InitData(battle);
-    BattlePresenter nobody;
-    RoundMachine machine(battle, nobody);
-    machine.startAutomatic();
-    machine.start();
+    playOut(battle);
     return describe(battle) + format("\nnext roll {}", sharedRandom().next());
 }
 
