@@ -4,10 +4,6 @@
 
 namespace game {
 
-Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Callback tapped) {
-    return make<MenuItem>(sprite(normal), sprite(other), sprite(other), std::move(tapped));
-}
-
 MenuPage::MenuPage(MainSceneMenuLayer& menu) : menu_(menu) {
     Node::setSize(pictureSize(kPanel));
     buttons_ = &addMenu(*this, 1);

@@ -7,9 +7,6 @@
 
 namespace game {
 
-/// Shows its second picture while it is pressed or disabled, and plays no sound.
-Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Callback tapped);
-
 class MenuPage : public Node {
 public:
     static constexpr const char* kPanel = "menu-bg.png";

@@ -97,8 +97,7 @@ void showMapPointsLayer::adddifficultySelect() {
 
     const auto addChoice = [&](Difficulty difficulty, const char* on, const char* off, const char* key) -> MenuItem& {
         const auto tapped = [this, difficulty] { difficultySelect(difficulty); };
-        MenuItem& item =
-            *menu.add(make<MenuItem>(sprite(on), sprite(off), sprite(off), tapped)).atFraction(0.19f, 0.5f);
+        MenuItem& item = *menu.add(twoPictureButton(on, off, tapped)).atFraction(0.19f, 0.5f);
         addCaption(item, boldLabel(text(key), 17, kDifficultyColour)).atFraction(0.5f, 0.152f);
         item.setEnabled(difficulty == Difficulty::Easy ||
                         (hero().level >= kHarderTracksLevel && progress_.allows(stage_.number, difficulty)));

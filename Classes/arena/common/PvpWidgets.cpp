@@ -18,12 +18,6 @@ Placed<Label> addAfter(Node& previous, Ptr<Label> next, float gap) {
     return previous.parent()->add(next).anchor(0, 0.5f).at(previous.bounds().right() + gap, previous.y());
 }
 
-Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& pressed, Ptr<Label> caption, Callback tapped) {
-    auto item = make<MenuItem>(sprite(normal), sprite(pressed), sprite(pressed), std::move(tapped));
-    addCaption(*item, std::move(caption));
-    return item;
-}
-
 Ptr<MenuItem> rankingTab(const std::string& caption, Callback tapped) {
     return twoPictureButton("pvp-bn01.png", "pvp-bn01-off.png", boldLabel(caption, 14), [tapped = std::move(tapped)] {
         playButtonSound();

@@ -19,8 +19,6 @@ inline constexpr Colour green{0, 255, 0};
 /// Adds `next` to the parent of `previous`, on its line and `gap` to its right.
 Placed<Label> addAfter(Node& previous, Ptr<Label> next, float gap = 0);
 
-/// A button that shows another picture while it is pressed, and that one too while it is disabled.
-Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& pressed, Ptr<Label> caption, Callback tapped);
 /// A tab over a ranking. The chosen one is the disabled one.
 Ptr<MenuItem> rankingTab(const std::string& caption, Callback tapped);
 /// Disables the tab with this tag and enables the others.

@@ -39,8 +39,7 @@ Placed<MenuItem> addButton(Menu& menu, std::string_view art, Ptr<Label> caption,
         playButtonSound();
         tapped();
     };
-    const std::string off = format("battle-{}-off.png", art);
-    const auto item = make<MenuItem>(sprite(format("battle-{}.png", art)), sprite(off), sprite(off), pressed);
+    const auto item = twoPictureButton(format("battle-{}.png", art), format("battle-{}-off.png", art), pressed);
     item->add(fitted(std::move(caption), 0.6f * item->width()), 1).atFraction(captionAt.x, captionAt.y);
     return menu.add(item);
 }

@@ -46,8 +46,7 @@ void EquipmentMenuLayer::initUI() {
             if (owner_) (owner_.get()->*choice)();
         };
         const auto item =
-            make<MenuItem>(sprite("sec2-BN.png"), sprite("sec2-BN-off.png"), sprite("sec2-BN-off.png"), choose);
-        addCaption(*item, boldLabel(text(entry.captionKey), 26));
+            twoPictureButton("sec2-BN.png", "sec2-BN-off.png", boldLabel(text(entry.captionKey), 26), choose);
         item->setEnabled(isOffered(entry.choice));
         menu.add(item).at(visible().centre().x, top - gap - item->height() / 2);
         top -= gap + item->height();

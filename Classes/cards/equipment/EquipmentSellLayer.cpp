@@ -26,8 +26,8 @@ void EquipmentSellLayer::addTabs() {
     tabs_ = &addMenu(*this, 2);
     Point position = middle - pitch;
     for (const auto& [goods, captionKey] : kTabs) {
-        const auto tab = make<MenuItem>(sprite("store-bn.png"), sprite("VIP-BN-off.png"), sprite("VIP-BN-off.png"),
-                                        [this, chosen = goods] { tabPressed(chosen); });
+        const auto tab =
+            twoPictureButton("store-bn.png", "VIP-BN-off.png", [this, chosen = goods] { tabPressed(chosen); });
         addCaption(*tab, boldLabel(text(captionKey), {26, 18})).atFraction(0.5f, 0.6f);
         tabs_->add(tab, 0, static_cast<int>(goods)).at(position);
         position = position + pitch;

@@ -31,9 +31,9 @@ void EquipmentShelf::init_ZB_Btn(const Measures& measures) {
     const float heightsDown = ConfigGeneralMethod::isFrameLong() ? 1.3f : 1.8f;
     int index = 0;
     for (const int type : kTabTypes) {
-        const std::string chosen = format("equip-icon{:02}-off.png", index + 1);
-        const auto tab = make<MenuItem>(sprite(format("equip-icon{:02}.png", index + 1)), sprite(chosen),
-                                        sprite(chosen), [this, type] { ZB_BtnEvent(type); });
+        const auto tab =
+            twoPictureButton(format("equip-icon{:02}.png", index + 1), format("equip-icon{:02}-off.png", index + 1),
+                             [this, type] { ZB_BtnEvent(type); });
         tabs_->add(tab, 0, type)
             .at(measures.thirdTabX + (index - kThirdTab) * (tab->width() + measures.tabGap),
                 visible().top() - heightsDown * tab->height());

@@ -98,6 +98,16 @@ Ptr<MenuItem> button(const Asset& picture, Ptr<Label> caption, Callback tapped, 
     return item;
 }
 
+Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Callback tapped) {
+    return make<MenuItem>(sprite(normal), sprite(other), sprite(other), std::move(tapped));
+}
+
+Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Ptr<Label> caption, Callback tapped) {
+    auto item = twoPictureButton(normal, other, std::move(tapped));
+    addCaption(*item, std::move(caption));
+    return item;
+}
+
 Placed<Label> addCaption(Node& button, Ptr<Label> caption) {
     constexpr float kRoomForText = 0.88f;
     return button.add(fitted(std::move(caption), kRoomForText * button.width()), 1).centred();

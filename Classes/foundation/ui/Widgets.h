@@ -85,6 +85,10 @@ Ptr<MenuItem> button(const Asset& picture, Callback tapped, const Asset& disable
 Ptr<MenuItem> button(const Asset& picture, Ptr<Label> caption, Callback tapped, const Asset& disabled = {});
 /// For a handler that plays a sound of its own, or none.
 Ptr<MenuItem> silentButton(const Asset& picture, Callback tapped, const Asset& disabled = {});
+/// A tab, or a row that can be switched off: silent, and showing `other` while it is pressed or disabled.
+Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Callback tapped);
+/// The same with a caption at its centre, fitted to its width.
+Ptr<MenuItem> twoPictureButton(const Asset& normal, const Asset& other, Ptr<Label> caption, Callback tapped);
 /// Puts a caption at the centre of a button or plate, fitted to its width; `.atFraction()` moves it.
 Placed<Label> addCaption(Node& button, Ptr<Label> caption);
 /// A menu on `parent`, so that its items are placed in the parent's space and at fractions of the parent's size.

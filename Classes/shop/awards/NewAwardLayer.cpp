@@ -75,8 +75,7 @@ void NewAwardLayer::initface(NewAwardLayerDeletage* owner, SceneFrameViewLayer* 
 void NewAwardLayer::addTabs(Menu& menu) {
     const float middle = visible().centre().x - 0.016f * visible().size.width;
     for (const Tab tab : {Login, Achievements, Tasks}) {
-        const auto item = make<MenuItem>(sprite("store-bn.png"), sprite("VIP-BN-off.png"), sprite("VIP-BN-off.png"),
-                                         [this, tab] { allBtn(tab); });
+        const auto item = twoPictureButton("store-bn.png", "VIP-BN-off.png", [this, tab] { allBtn(tab); });
         const auto fromMiddle = static_cast<float>(tab - Achievements);
         tabs_[tab] = menu.add(item).at(middle + fromMiddle * 1.12f * item->width(), visible().top() - item->height());
         // Left of the middle, since the badge covers the tab's right end.
