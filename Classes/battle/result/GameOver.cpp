@@ -31,8 +31,6 @@ void GoshopLyaer(GameOverDelegate& owner) { owner.GameOver_Shop(Shop_Action::Car
 void GoCardUpLyaer(GameOverDelegate& owner) { owner.GoCardUPLayer(); }
 void GoeqUpLyaer(GameOverDelegate& owner) { owner.GoEqUPLayer(); }
 
-bool isSharedLevel(int level) { return level % 10 == 0 && level >= 10 && level <= 80; }
-
 }  // namespace
 
 GameOver::GameOver(GameOverDelegate* owner) : owner_(weakOwner(owner)) {
@@ -165,7 +163,7 @@ void GameOver::addUpLevel() {
     settings().setInt(tutorial::kLastLevelUp, hero().level);
     settings().flush();
     const auto shareweibo = [this] { leaveLevelPanel(true); };
-    const auto removeUpLelveSpr = [this] { leaveLevelPanel(isSharedLevel(hero().level)); };
+    const auto removeUpLelveSpr = [this] { leaveLevelPanel(WeiBoShareView::isMilestone(hero().level)); };
     levelPanel_ = add(make<LevelUpPanel>(*rewards_.levelUp, shareweibo, removeUpLelveSpr), 10);
 }
 

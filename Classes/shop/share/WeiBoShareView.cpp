@@ -32,7 +32,6 @@ constexpr NetworkButton kNetworkButtons[] = {
     {SocialNetwork::Twitter, "Stext-bn2-EN.png", false},
 };
 
-bool isMilestone(int heroLevel) { return heroLevel >= 10 && heroLevel <= 80 && heroLevel % 10 == 0; }
 bool isNewCard(SHARETYPE type) { return type == SHARETYPE::FourStarCard || type == SHARETYPE::FiveStarCard; }
 bool showsDownloadLink() { return language() != Language::TraditionalChinese && language() != Language::English; }
 

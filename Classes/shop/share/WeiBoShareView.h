@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view kShortLinkSetting = "ShortDownloadLink";
 
     static Ptr<WeiBoShareView> WeiBoViewShare() { return &share(); }
+    /// The hero's levels whose share earns an award, and which the result screen offers to share: 10, 20 ... 80.
+    static bool isMilestone(int heroLevel) { return heroLevel >= 10 && heroLevel <= 80 && heroLevel % 10 == 0; }
 
     /// Before initWeiBoShareView: says that sharing earns an award. Most share types decide this themselves.
     void setAwardHint(bool shown) { awardHint_ = shown; }
