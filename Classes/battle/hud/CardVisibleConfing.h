@@ -5,8 +5,6 @@
 
 namespace game::CardVisibleConfing {
 
-inline float byFrame(float onLong, float onNarrow) { return ConfigGeneralMethod::isFrameLong() ? onLong : onNarrow; }
-
 // The rows, as fractions of the board's height.
 inline float get_My_HandCard_y() {
     log("{:f} ConfigGeneralMethod::getFactorSize()", factor());

@@ -90,7 +90,7 @@ void ShowFightingUI::addButtons() {
 
     MenuItem& speed = *addButton(menu, "speed", boldLabel(text("L_speed"), {18, 16}), {0.62, 0.5}, [this] {
                            addSpeedBnt();
-                       }).atFraction(0.93f, CardVisibleConfing::byFrame(0.98f, 1.05f));
+                       }).atFraction(0.93f, byFrame(0.98f, 1.05f));
     speedLabel_ = speed.add(boldLabel("X1", 16, colour::darkYellow), 1).atFraction(0.173f, 0.492f);
     speed.setEnabled(hero().taskNum > kLastStageWithoutSpeed);
 }
@@ -206,7 +206,7 @@ void ShowFightingUI::BtnTipsAtion() {
     loadSheet("BtnTipsAtion.plist");
     endHint_ = endButton_->add(make<Sprite>(), 2)
                    .centred()
-                   .scale(CardVisibleConfing::byFrame(1, 0.82f))
+                   .scale(byFrame(1, 0.82f))
                    .run(act::forever(act::animate(frames("battle-end-light000{}.png", 1, 8), 0.1f)));
 }
 

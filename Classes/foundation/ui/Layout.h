@@ -17,6 +17,8 @@ const Rect& visible();
 Size windowSize();
 /// The layout factor, by which fonts and many gaps grow on a long frame.
 inline float factor() { return ConfigGeneralMethod::getFactorSize(); }
+/// One of two measures, by the frame's shape.
+inline float byFrame(float onLong, float onNarrow) { return ConfigGeneralMethod::isFrameLong() ? onLong : onNarrow; }
 /// The size of "UnitImage.png", the unit of most gaps.
 Size unit();
 /// Whether a touch is left of the frame bar's column, where screens shown beside the bar take their touches.

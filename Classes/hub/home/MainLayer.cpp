@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kPollSeconds = 0.01f;
 
-float byFrame(float onLong, float onNarrow) { return ConfigGeneralMethod::isFrameLong() ? onLong : onNarrow; }
-
 }  // namespace
 
 // Building
