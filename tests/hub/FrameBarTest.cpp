@@ -1,6 +1,7 @@
 #include "Classes/foundation/net/SocktChat.h"
 #include "realm/core/World.h"
 #include "tests/hub/HubTest.h"
+#include "tests/support/PointingHand.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(FrameBarTest, TheTutorialsRestrictionLeavesOneRowAndSurvivesARebuild) {
 
 class PointingTest : public FrameBarTest, public testing::WithParamInterface<Size> {};
 
-TEST_P(PointingTest, TheHandsPointLiesJustBelowItsRow) {
+TEST_P(PointingTest, TheFingertipLandsInItsRowAndAllFourRowsShow) {
     player.setup.frame = GetParam();
     startWith(SceneType::ChapterMap);
     int index = 0;
@@ -85,9 +86,10 @@ TEST_P(PointingTest, TheHandsPointLiesJustBelowItsRow) {
         const Point point = bar().getBtnPoint(index++);
         const Rect bounds = row(art)->worldBounds();
         EXPECT_NEAR(point.x, bounds.left(), 1) << art;
-        EXPECT_NEAR(point.y, bounds.bottom() - 23, 27) << art;
+        EXPECT_TRUE(bounds.contains(point + support::fingertip(true))) << art << " at " << point.y;
     }
     EXPECT_EQ(bar().getBtnPoint(4), Point());
+    EXPECT_GE(row("back-14")->worldBounds().bottom(), visible().bottom());
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PointingTest, testing::Values(Size(1136, 640), Size(1024, 768)));

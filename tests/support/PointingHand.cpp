@@ -16,14 +16,13 @@ constexpr int kFramesInARound = 150;
 /// No glide covers this much in one frame.
 constexpr float kJump = 50;
 
-/// From the middle of the picture.
+}  // namespace
+
 Point fingertip(bool atBar) {
     const bool isLong = game::ConfigGeneralMethod::isFrameLong();
-    if (atBar) return isLong ? Point(55, 112) : Point(46, 110);
+    if (atBar) return isLong ? Point(55, 126) : Point(46, 140);
     return Point(0, isLong ? 45 : 37);
 }
-
-}  // namespace
 
 bool seesHand(const Player& player) { return player.seesPicture(kPlainHand) || player.seesPicture(kRowHand); }
 

@@ -15,6 +15,8 @@ struct Gesture {
     bool isTap() const { return from == to; }
 };
 
+/// Where the fingertip lies from the middle of the hand's picture, for the frame bar's hand or the other one.
+engine::Point fingertip(bool atBar);
 bool seesHand(const Player& player);
 /// Waits for a hand and watches it for a round of its motion.
 Gesture watchHand(Player& player);

@@ -1,5 +1,6 @@
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/foundation/model/Hero.h"
@@ -210,7 +211,8 @@ Point SceneFrameViewLayer::getBtnPoint(int index) {
     } else if (index == 1) {
         y = longFrame ? 258 - gemHeight : 216;
     } else if (longFrame) {
-        column_->setOffset({0, -105});
+        // Scrolled no further than the rows go, so that a column which fits stays where it is.
+        column_->setOffset({0, std::max(-105.f, column_->minOffset().y)});
     }
     return {std::trunc(visible().right() - rowSize_.width), std::trunc(y)};
 }

@@ -11,6 +11,7 @@ TEST_F(StoreGallery, Tabs) {
     player.tapText("L_moeny");
     player.shot("shop-recharge");
     pay("store-month.png");
+    player.shot("shop-paid");
     acknowledge("Msg_czcg");
     player.tapText("S_sc");
     player.shot("shop-mall");
