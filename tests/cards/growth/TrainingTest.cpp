@@ -24,7 +24,8 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     const auto [attack, life] = std::pair(card->atk, card->hp);
     placeTrainee(19);
     pour(7, 3);
-    EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 180%")) << player.screen();
+    EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 180%"))
+        << player.screen();
 
     realm.loseNextReply(kEndpoint);
     pressTrain();
@@ -36,7 +37,8 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     EXPECT_FALSE(player.seesLabel(text("L_atk") + ": + 3"));
 
     pour(1, 2);
-    EXPECT_TRUE(player.seesLabel(text("L_life") + ": + 2") && player.seesLabel(text("L_cgl") + " 100%")) << "only one was held";
+    EXPECT_TRUE(player.seesLabel(text("L_life") + ": + 2") && player.seesLabel(text("L_cgl") + " 100%"))
+        << "only one was held";
     pressTrain();
     acknowledge("L_pykpTips3");
     EXPECT_EQ(std::pair(card->atk, card->hp), std::pair(attack + 3, life + 2));
