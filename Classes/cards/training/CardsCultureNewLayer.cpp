@@ -190,9 +190,9 @@ void CardsCultureNewLayer::dropLiquid(Point world) {
 
 void CardsCultureNewLayer::updateDisplayBySpendGroom() {
     const Liquid liquid = placed_.liquid;
-    lifeGain_->setText(format("HP: + {}", liquid.gain()));
+    lifeGain_->setText(format("{}: + {}", text("L_life"), liquid.gain()));
     lifeGain_->setVisible(liquid.raisesLife());
-    attackGain_->setText(format("ATK: + {}", liquid.gain()));
+    attackGain_->setText(format("{}: + {}", text("L_atk"), liquid.gain()));
     attackGain_->setVisible(!liquid.raisesLife());
 
     const int level = trainee_.card->trainingLevel(liquid.kind);

@@ -48,6 +48,8 @@ TEST_F(CardsCollectionGallery, Upgrade) {
     player.shot("cards-upgrade-swallow");
     player.wait(1.9);
     player.shot("cards-upgrade-level");
+    player.wait(3);
+    player.shot("cards-upgrade-done");
 }
 
 TEST_F(CardsCollectionGallery, Sale) {

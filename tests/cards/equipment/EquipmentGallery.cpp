@@ -56,6 +56,8 @@ TEST_F(EquipmentGallery, Selling) {
     player.tapText("L_eq");
     for (const int kind : {kGuardHelm, 28}) player.tap(tile(kind));
     player.shot("equipment-sale");
+    tapRow("sell-15");
+    player.shot("equipment-sale-question");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     const auto [attack, life] = std::pair(card->atk, card->hp);
     placeTrainee(19);
     pour(7, 3);
-    EXPECT_TRUE(player.seesLabel("ATK: + 3") && player.seesLabel(text("L_cgl") + " 180%")) << player.screen();
+    EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 180%"))
+        << player.screen();
 
     realm.loseNextReply(kEndpoint);
     pressTrain();
@@ -33,10 +34,11 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
                                                 hero().findTrainingItem(7)->groomid));
     EXPECT_TRUE(player.seesLabel(text("L_pykpTips4") + "+3") && player.heard("Strengthen.wav"));
     player.tapText("L_define");
-    EXPECT_FALSE(player.seesLabel("ATK: + 3"));
+    EXPECT_FALSE(player.seesLabel(text("L_atk") + ": + 3"));
 
     pour(1, 2);
-    EXPECT_TRUE(player.seesLabel("HP: + 2") && player.seesLabel(text("L_cgl") + " 100%")) << "only one was held";
+    EXPECT_TRUE(player.seesLabel(text("L_life") + ": + 2") && player.seesLabel(text("L_cgl") + " 100%"))
+        << "only one was held";
     pressTrain();
     acknowledge("L_pykpTips3");
     EXPECT_EQ(std::pair(card->atk, card->hp), std::pair(attack + 3, life + 2));
@@ -145,7 +147,7 @@ TEST_P(TrainingLesson, TheHandLeadsToASuccessThatTheRealmRemembers) {
     followTheHand();
     ASSERT_EQ(strip().size(), 2u);
     followTheHand();
-    ASSERT_TRUE(player.seesLabel("HP: + 2")) << player.screen();
+    ASSERT_TRUE(player.seesLabel(text("L_life") + ": + 2")) << player.screen();
     pressTrain();
     player.untilText("addHelpNum46");
     EXPECT_FALSE(player.seesText("L_pykpTips3"));
