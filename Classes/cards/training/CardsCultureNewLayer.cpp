@@ -1,5 +1,7 @@
 #include "Classes/cards/training/CardsCultureNewLayer.h"
 
+#include <algorithm>
+
 #include "Classes/cards/rebirth/CardRebornManager.h"
 #include "Classes/cards/strip/ListTab.h"
 #include "Classes/cards/training/LiquidPanel.h"
@@ -196,7 +198,8 @@ void CardsCultureNewLayer::updateDisplayBySpendGroom() {
     attackGain_->setVisible(!liquid.raisesLife());
 
     const int level = trainee_.card->trainingLevel(liquid.kind);
-    const int rate = GroomsPro::share().getProByTypeAndLevel(liquid.kind, level, placed_.count);
+    // Enough liquids make training certain; the table's sum may pass 100 then, which is no chance to show.
+    const int rate = std::min(GroomsPro::share().getProByTypeAndLevel(liquid.kind, level, placed_.count), 100);
     chance_->setText(format("{} {}%", text("L_cgl"), rate));
     chance_->setVisible(true);
 }
