@@ -1,5 +1,6 @@
 // Goods at fixed prices.
 #include <algorithm>
+#include <utility>
 
 #include "realm/core/Request.h"
 #include "realm/core/Rules.h"
@@ -28,6 +29,15 @@ struct Goods {
     Phrase remark;
 
     bool isStamina() const { return id == kStaminaClass; }
+    /// The reply has no member for stamina beyond the cap, so none is sold, and only what is given is paid for: its
+    /// share of the price, rounded up. A full player is offered the whole amount, and refused.
+    std::pair<Price, Reward> offerTo(const Player& player) const {
+        const int room = Player::kStaminaCap - player.stamina();
+        if (!isStamina() || room <= 0 || room >= reward.stamina) return {price, reward};
+        Reward part = reward;
+        part.stamina = room;
+        return {{price.currency, (price.amount * room + reward.stamina - 1) / reward.stamina}, part};
+    }
     std::int64_t& boughtToday(Player& player) const {
         return player.daily((vip ? "shop.vipGoods." : "shop.goods.") + std::to_string(id));
     }
@@ -77,17 +87,18 @@ Reply mall(Player& player) {
     Reply list = Reply::list();
     for (const Goods& goods : allGoods()) {
         if (!goods.isOfferedTo(player)) continue;
-        const bool isCard = !goods.reward.cards.empty();
-        list.push(goods.price.describe().merge({{"class", goods.id},
-                                                {"vip", goods.vip},
-                                                {"icon", goods.icon},
-                                                {"touch", isCard},
-                                                {"list_id", isCard ? goods.reward.cards.front() : 0},
-                                                {"name", goods.name.in(player.language)},
-                                                {"des", goods.description.in(player.language)},
-                                                {"des_2", goods.remark.in(player.language)},
-                                                {"num", goods.reward.stamina},
-                                                {"times", goods.boughtToday(player)}}));
+        const auto [price, reward] = goods.offerTo(player);
+        const bool isCard = !reward.cards.empty();
+        list.push(price.describe().merge({{"class", goods.id},
+                                          {"vip", goods.vip},
+                                          {"icon", goods.icon},
+                                          {"touch", isCard},
+                                          {"list_id", isCard ? reward.cards.front() : 0},
+                                          {"name", goods.name.in(player.language)},
+                                          {"des", goods.description.in(player.language)},
+                                          {"des_2", goods.remark.in(player.language)},
+                                          {"num", reward.stamina},
+                                          {"times", goods.boughtToday(player)}}));
     }
     return list;
 }
@@ -101,15 +112,11 @@ Reply buyGoods(Request& request) {
         return each.id == request.integer("class") && each.vip == (request.integer("vip", 0, 1) == 1);
     });
     ensure(goods != allGoods().end() && goods->isOfferedTo(player), shop::kWithdrawn);
-    const Price price = goods->price;
+    const auto [price, reward] = goods->offerTo(player);
     ensure(player.balance(price.currency) >= price.amount, price.codeWhenShort());
-
-    Reward reward = goods->reward;
     if (goods->isStamina()) {
         ensure(goods->vip || goods->boughtToday(player) < player.vipBenefits().staminaPurchases, kStaminaLimitReached);
-        // The reply has no member for stamina beyond the cap, so none is sold.
-        reward.stamina = std::min(reward.stamina, Player::kStaminaCap - player.stamina());
-        require(reward.stamina > 0);
+        require(player.stamina() < Player::kStaminaCap);
     }
     player.spend(price.currency, price.amount);
     const Granted granted = grant(player, reward);

@@ -97,11 +97,12 @@ void changeTheScreen(Player& player) {
 }
 
 void findWayHome(Player& player) {
-    // Closing comes before confirming, which an empty form would refuse for ever.
+    // Closing comes before confirming, which an empty form would refuse for ever. The arena's chests come last: its
+    // result lets the player go only once he has opened the ones that he won.
     const Query exits[] = {player.text("L_qx"),           player.picture("*closeBN.png"),
                            player.text("L_define"),       player.picture("bonus-LongxBN.png"),
                            player.picture("Cback01.png"), player.picture("login-startBN.png"),
-                           player.text("L_back")};
+                           player.text("L_back"),         player.picture("Spvp-box.png")};
     for (int second = 0; second < kLongestWayHome; ++second) {
         if (director().hasEnded()) player.restart();
         if (opensCardMenuFromHome(player)) return;

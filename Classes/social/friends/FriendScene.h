@@ -50,7 +50,10 @@ public:
     // Mail
     void GoReadMail(MessageData* mail) override;
     void rmoveReadMessage() override { BackLayer(hero().getpop(true)); }
-    void removeMessage(bool) override { BackLayer(hero().getpop(true)); }
+    /// A refused mail stays on its screen with its text, to be changed or left through the back button.
+    void removeMessage(bool refused) override {
+        if (!refused) BackLayer(hero().getpop(true));
+    }
 
     // Loans
     void RemoveLoanCardLayer() override { backFriendScene(); }

@@ -19,15 +19,19 @@ TEST_F(Mall, RationsStaminaButNotTheVipGift) {
     acknowledge("Msg_gmcg");
     EXPECT_FALSE(player.seesPicture("store-stamina-vip.png"));
 
-    for (const char* left : {"2", "1"}) {
+    // The second purchase fills the last 20 points and costs their share of the price.
+    for (const auto& [price, amount, left] : {std::tuple{"50", "100", "2"}, {"10", "20", "1"}}) {
         buy("store-stamina.png");
+        const std::string named = text("P_buyTIps") + price + text("Msg_bsgm") + amount + text("Msg_empt");
+        EXPECT_TRUE(player.sees(player.labelContaining(named))) << player.screen();
         EXPECT_TRUE(player.sees(player.labelContaining(text("Msg_jtgm") + left + text("Meg_times"))));
         player.tap(player.text("s_buy").in(player.ofClass("AlertBox")));
         acknowledge("Msg_gmcg");
     }
     EXPECT_EQ(hero().stamina, 150);
     EXPECT_EQ(inRealm(Currency::Stamina), 150);
-    EXPECT_EQ(hero().gems, 400);
+    EXPECT_EQ(hero().gems, 440);
+    EXPECT_EQ(inRealm(Currency::Gems), 440);
 
     buy("store-stamina.png");
     EXPECT_TRUE(player.seesText("Msg_gmxdl"));

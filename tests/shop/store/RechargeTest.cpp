@@ -4,6 +4,7 @@
 #include "Classes/shop/offers/showFirstPay.h"
 #include "Classes/shop/purchase/CheckIAPData.h"
 #include "engine/core/Files.h"
+#include "tests/realm/support/Clients.h"
 #include "tests/shop/store/StoreTest.h"
 
 namespace game {
@@ -131,6 +132,23 @@ TEST_F(Recharge, SellsNoSecondMonthPassWhileOneRuns) {
     pay("store-month.png");
     acknowledge("Msg_shopTips");
     EXPECT_EQ(player.host.callCount("sellPrudect"), 1);
+}
+
+TEST_F(Recharge, AFirstMonthPassIsNotDoubledAndTheActivitiesSaySo) {
+    startInShop("L_moeny");
+    const auto monthRow = player.picture("store-bnBG.png").with(player.picture("store-month.png"));
+    EXPECT_FALSE(player.sees(player.picture("store-double.png").in(monthRow)));
+    pay("store-month.png");
+    acknowledge("Msg_czcg");
+    EXPECT_EQ(inRealm(Currency::Gems), 100 + 300);
+    EXPECT_FALSE(hero().firstPurchase);
+
+    goBack();
+    player.tapPicture("main-ACBN.png");
+    const std::string address = player.host.lastCall("updateURL");
+    realm::testing::HttpClient browser(realm);
+    const std::string page = browser.get(address.substr(address.find("/dunmarrow/"))).body;
+    EXPECT_THAT(page, HasSubstr("If your first purchase is a gem pack, it pays double gems."));
 }
 
 TEST_F(Recharge, KeepsTheLatestReceiptBehindTwoLetters) {

@@ -66,18 +66,35 @@ TEST_F(Mail, ReadingMarksOnceAndDeletingReturnsToTheList) {
     EXPECT_TRUE(player.seesLabel("older") && !player.seesLabel(odd));
 }
 
+TEST_F(Mail, TheFieldHoldsNoMoreThanTheRealmTakes) {
+    startReply();
+    std::string longest;
+    for (int character = 0; character < 500; ++character) longest += "你";
+    player.fill(player.input(), longest + "你");
+    EXPECT_EQ(player.input().text(), longest);
+    tapRow("M_fs");
+    acknowledge("F_yjfscg");
+    ASSERT_EQ(ann.mailbox().size(), 1);
+    EXPECT_EQ(ann.mailbox()[0]["content"].asString(), longest);
+}
+
 TEST_F(Mail, FailuresAreRetriedExplainedOrEndTheLogin) {
     startReply();
-    player.fill(player.input(), std::string(501, 'a'));
+    player.fill(player.input(), "Not for you");
     realm.answerNext(kEndpoint, R"({"result":"1"})");
     tapRow("M_fs");
     EXPECT_TRUE(shows("WriteMessage") && !shows("AlertBox"));
 
+    // A refused mail keeps its text.
     realm.answerNext(kEndpoint, R"({"result":"3"})");
     tapRow("M_fs");
+    realm.answerNext(kEndpoint, R"({"result":"5"})");
     player.tap(player.ofClass("MenuItem").in(player.ofClass("AlterBoxCallBack")));
-    realm.answerNext(kEndpoint, R"({"result":"4"})");
     acknowledge("F_yjsczj");
+    EXPECT_TRUE(shows("WriteMessage") && player.input().text() == "Not for you") << player.screen();
+
+    realm.answerNext(kEndpoint, R"({"result":"4"})");
+    tapRow("M_fs");
     player.untilText("s_Tips4");
     EXPECT_TRUE(shows("LoginScene"));
     EXPECT_TRUE(ann.mailbox().empty());
