@@ -59,7 +59,7 @@ void MapLayer::interfaceTemp(mapDelegate* owner, int mapSet) {
     owner_ = weakOwner(owner);
     Sprite& map = *add(sprite(format("chapte0{}-map1136.png", mapSet)), 2).at(visible().centre());
     addAwardsButton();
-    announceDeckSlot();
+    if (!noticeHeld_) announceDeckSlot();
     show_scrollMap(map, mapSet);
 }
 
@@ -84,6 +84,12 @@ void MapLayer::addAwardsButton() {
     Sprite& badge = *awards.add(sprite("NUMbar.png"), 1).at(awards.width() / 2 + 20, 82);
     badge.add(boldLabel(std::to_string(waiting), 24)).centred();
     awards.run(wobble());
+}
+
+void MapLayer::releaseDeckSlotNotice() {
+    if (!noticeHeld_) return;
+    noticeHeld_ = false;
+    announceDeckSlot();
 }
 
 void MapLayer::announceDeckSlot() {

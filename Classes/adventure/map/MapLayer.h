@@ -26,6 +26,10 @@ public:
     void interfaceTemp(mapDelegate* owner, int mapSet);
     /// The tutorial chooses which buttons react.
     void setButtonsActive(bool chapters, bool awards);
+    /// Keeps the deck's notice back while the story is told over the map; called before `interfaceTemp`.
+    void holdDeckSlotNotice() { noticeHeld_ = true; }
+    /// Shows a notice that was kept back, when it is still due.
+    void releaseDeckSlotNotice();
 
 private:
     void addAwardsButton();
@@ -36,6 +40,7 @@ private:
     Weak<mapDelegate> owner_;
     bool chaptersActive_ = true;
     bool awardsActive_ = true;
+    bool noticeHeld_ = false;
 };
 
 }  // namespace game

@@ -146,6 +146,7 @@ private:
     Weak<NewHelpLayer> tutorial_;
     // Content screens, while they are shown
     Weak<MapLayer> map_;
+    bool holdDeckSlotNotice_ = false;
     Weak<ChallengeLayer> tower_;
     Weak<NewAwardLayer> awards_;
     // Popups

@@ -40,8 +40,12 @@ void MainScene::resumeAfterStage() {
     Hero& player = hero();
     // At the tower's level the deck's notice comes before the story.
     if (player.level == kTowerLevel && !tutorial::done(tutorial::kDeckAtLevel10)) player.storyRunning = false;
+    const bool storyGoesOn = player.storyRunning && player.lastStoryWon;
+    // Elsewhere the story is told first, and the deck's notice waits for its end (`Help`).
+    holdDeckSlotNotice_ = storyGoesOn;
     addMapLayer();
-    if (player.storyRunning && player.lastStoryWon) {
+    holdDeckSlotNotice_ = false;
+    if (storyGoesOn) {
         continueStory(this);
     } else {
         Help();
@@ -87,6 +91,7 @@ void MainScene::addMapLayer() {
     bar_->freshenBtStaue(SceneType::ChapterMap, true, true, true);
     const auto map = MapLayer::create();
     map_ = map;
+    if (holdDeckSlotNotice_) map->holdDeckSlotNotice();
     map->interfaceTemp(this, player.mapSet);
     showContent(map, kContentZ - kBelowTopBar);
 }
@@ -181,6 +186,7 @@ void MainScene::addHelp(TutorialStep step) {
 }
 
 void MainScene::Help() {
+    if (map_) map_->releaseDeckSlotNotice();
     const auto layer = newTutorial();
     if (layer->Help()) {
         AIMapSmallLayer();

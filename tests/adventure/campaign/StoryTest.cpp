@@ -97,6 +97,29 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     EXPECT_TRUE(player.seesPicture("mapBOSSBN_on.png")) << player.screen();
 }
 
+TEST_F(Story, TheDeckSlotNoticeWaitsForTheStoryToEnd) {
+    deckNoticeLevel = 15;
+    arrange([](realm::Player& me) { me.setLevel(20); });
+    startAtMap({2, 3, 3});
+    player.tapText("L_qx");
+    settings().setInt(tutorial::kDeckNoticeLevel, deckNoticeLevel);
+    openFirstChapter();
+    player.tap(stage(2));
+    player.untilPicture("npc-maren.png");
+    readDialogue();
+    player.until<GameScene>();
+    player.until([this] { return player.text("L_zdzd").enabled(); });
+    player.tapText("L_zdzd");
+    player.until(player.ofClass("GameOver"), 300);
+    goBack();
+    player.until(player.labelContaining("The thief rode east."));
+    EXPECT_FALSE(player.seesText("Msg_kcjs"));
+    readDialogue();
+    player.tapText("L_qx");
+    EXPECT_FALSE(player.seesText("Msg_kcjs"));
+    EXPECT_EQ(settings().getInt(tutorial::kDeckNoticeLevel), 20);
+}
+
 TEST_F(Story, AWonStageSkipsItsLinesAndSurvivesTheServersFaults) {
     startAtMap({7, 6, 3});
     openFirstChapter();
