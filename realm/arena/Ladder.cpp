@@ -12,6 +12,9 @@ namespace {
 constexpr int kDailyChallenges = 15;
 constexpr Seconds kCooldown = 5 * kMinute;
 constexpr int kOpponents = 8;
+/// Of them, so many are offered from below when there are any, and those above are at most so many levels stronger.
+constexpr int kBelow = 3;
+constexpr int kReach = 3;
 constexpr int kLogLines = 10;
 constexpr int kPriceStep = 2;
 constexpr int kHighestChallengePrice = 10;
@@ -71,14 +74,35 @@ std::vector<Id> tormentors(Player& player) {
         {player.id});
 }
 
-/// The nearest players above; near the top, those just below fill the list.
-std::vector<Id> neighbours(Player& player) {
-    const int first = std::max(player.rank - kOpponents, 1);
-    return player.world.selectPlayers("WHERE rank >= ? AND id != ? ORDER BY rank LIMIT ?",
-                                      {first, player.id, kOpponents});
-}
-
 bool contains(const std::vector<Id>& ids, Id id) { return std::ranges::find(ids, id) != ids.end(); }
+
+/// Those ranked above and at most a few levels stronger, the nearest first, and some just below; where either side
+/// runs short the other fills in, and the much stronger come last.
+std::vector<Id> neighbours(Player& player) {
+    World& world = player.world;
+    const std::vector<Id> above = world.selectPlayers("WHERE rank < ? AND level <= ? ORDER BY rank DESC LIMIT ?",
+                                                      {player.rank, player.level + kReach, kOpponents});
+    const std::vector<Id> below =
+        world.selectPlayers("WHERE rank > ? ORDER BY rank LIMIT ?", {player.rank, kOpponents});
+    const std::vector<Id> stronger = world.selectPlayers("WHERE rank < ? AND level > ? ORDER BY rank DESC LIMIT ?",
+                                                         {player.rank, player.level + kReach, kOpponents});
+    std::vector<Id> chosen;
+    const auto take = [&](const std::vector<Id>& ids, int count) {
+        for (const Id id : ids) {
+            if (std::ssize(chosen) == kOpponents || count == 0) return;
+            if (contains(chosen, id)) continue;
+            chosen.push_back(id);
+            --count;
+        }
+    };
+    take(above, kOpponents - kBelow);
+    take(below, kBelow);
+    take(above, kOpponents);
+    take(below, kOpponents);
+    take(stronger, kOpponents);
+    std::ranges::sort(chosen, {}, [&](Id id) { return world.player(id).rank; });
+    return chosen;
+}
 
 std::string dateText(Seconds time) {
     const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(time / kDay))};

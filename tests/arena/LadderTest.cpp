@@ -64,6 +64,18 @@ TEST_F(Ladder, AWinSwapsRanksAndShowsInTheLogAndTheTopLists) {
     expectProfileOfFreshLogin();
 }
 
+TEST_F(Ladder, OffersRivalsNearThePlayersLevelSomeWeaker) {
+    // Climbed among stronger computer-run players.
+    arrange([](realm::Player& me) {
+        me.setLevel(10);
+        std::swap(me.rank, me.world.player(24).rank);
+    });
+    startAtLadder();
+    EXPECT_TRUE(player.seesLabel("Lv10"));
+    for (int level = 14; level <= 60; ++level) EXPECT_FALSE(player.seesLabel(format("Lv{}", level))) << level;
+    EXPECT_TRUE(player.sees(player.scrollTo(player.label("Lv7"), player.ofClass("TableView"))));
+}
+
 TEST_F(Ladder, ADefeatShowsTheRivalsBestCards) {
     startAtLadder();
     rig(Odds::Lose);
