@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

@@ -126,7 +126,8 @@ void Scheduler::update(float elapsed) {
     const Ptr<Scheduler> self = this;
     const double step = elapsed * state_->timeScale;
     ++state_->updates;
-    // Timers that a callback adds wait for the next update.
+    // Timers that a callback adds wait for the next update. Adding them may move the list, hence the index.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = state_->timers.size(); index < count; ++index) {
         Timer& timer = *state_->timers[index];
         if (!timer.live() || timer.paused) continue;

@@ -45,7 +45,8 @@ void configure(CURL* transfer, const HttpMessage& message, std::string& body) {
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &body);
     // A proxy named in the environment cannot reach servers on this machine.
-    if (const std::string bypass = std::getenv("no_proxy") ? std::getenv("no_proxy") : ""; bypass != "*") {
+    const char* named = std::getenv("no_proxy");
+    if (const std::string bypass = named ? named : ""; bypass != "*") {
         curl_easy_setopt(transfer, CURLOPT_NOPROXY, ("localhost,127.0.0.1,::1," + bypass).c_str());
     }
     if (message.method == HttpMessage::Method::Post) {

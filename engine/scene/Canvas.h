@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,9 @@ constexpr Colour modulate(Colour first, Colour second) {
 
 /// The colour that lies `share` of the way between two others.
 inline Colour mix(Colour from, Colour to, float share) {
-    const auto channel = [share](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f); };
+    const auto channel = [share](float a, float b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+    };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 

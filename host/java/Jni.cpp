@@ -62,7 +62,8 @@ std::string toUtf8(jstring text) {
         const bool isHigh = isAmong(unit, kHighSurrogates);
         if (isHigh && index + 1 < units.size() && isAmong(units[index + 1], kLowSurrogates)) {
             const char32_t low = units[++index] & kSurrogateMask;
-            characters += kFirstSupplementary + ((unit & kSurrogateMask) << kSurrogateBits) + low;
+            characters +=
+                static_cast<char32_t>(kFirstSupplementary + ((unit & kSurrogateMask) << kSurrogateBits) + low);
         } else {
             characters += isHigh || isAmong(unit, kLowSurrogates) ? kReplacement : unit;
         }
