@@ -1,6 +1,7 @@
 #include "realm/adventure/BossRequests.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "realm/Api.h"
 #include "realm/adventure/Boss.h"
@@ -75,12 +76,12 @@ Reward settleFight(Boss& boss, Player& player, std::int64_t damage) {
 Reply takeReport(Boss& boss, Player& player, std::int64_t damage) {
     const Reward reward = settleFight(boss, player, damage);
     // The client adds the reward to the balances as they were before it.
-    const Reply answer = standing(Type::DamageReport, boss, player)
-                             .merge({{"awardsGold", player.gold()},
-                                     {"boss_awardsGem", player.gems()},
-                                     {"nowawardsGold", reward.gold},
-                                     {"now_awardsGem", reward.gems},
-                                     {"Top", boss.ranking()}});
+    Reply answer = standing(Type::DamageReport, boss, player)
+                       .merge({{"awardsGold", player.gold()},
+                               {"boss_awardsGem", player.gems()},
+                               {"nowawardsGold", reward.gold},
+                               {"now_awardsGem", reward.gems},
+                               {"Top", boss.ranking()}});
     grant(player, reward);
     return answer;
 }

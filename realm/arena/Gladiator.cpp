@@ -1,6 +1,7 @@
 #include "realm/arena/Gladiator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace realm {
 namespace {

@@ -124,7 +124,7 @@ void recordFight(Player& attacker, Player& defender, bool won) {
 
 Reward finishChallenge(Player& player, Player& rival, bool won) {
     const int purse = 200 + 20 * rival.level;
-    const Reward prize{.gold = won ? purse : purse / 4, .gems = won && rival.rank < player.rank ? 2 : 0};
+    Reward prize{.gold = won ? purse : purse / 4, .gems = won && rival.rank < player.rank ? 2 : 0};
     recordFight(player, rival, won);
     grant(player, prize);
     return prize;

@@ -32,8 +32,4 @@ Reply answer(int code, Reply members) { return members.set("result", code); }
 
 void refuse(int code, Reply members) { throw Refusal(code, std::move(members)); }
 
-void require(bool condition, int code) {
-    if (!condition) refuse(code);
-}
-
 }  // namespace realm

@@ -86,7 +86,9 @@ struct Refusal : std::exception {
 };
 
 [[noreturn]] void refuse(int code = result::kRefused, Reply members = {});
-/// Refuses unless the condition holds.
-void require(bool condition, int code = result::kRefused);
+/// Refuses unless the condition holds. Inline, so that the analyzer sees that it does not return when it fails.
+inline void require(bool condition, int code = result::kRefused) {
+    if (!condition) refuse(code);
+}
 
 }  // namespace realm

@@ -1,5 +1,6 @@
 // The part of Player that keeps cards, equipment, drawings, materials and training items.
 #include <algorithm>
+#include <utility>
 
 #include "realm/core/World.h"
 #include "realm/model/Player.h"

@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 

@@ -36,7 +36,7 @@ Reply describe(const Award& award) {
 /// What is still to be had, with what can be claimed now in front.
 Reply describeOpen(Awards list) {
     std::erase_if(list, [](const Award& award) { return award.claimed; });
-    std::ranges::stable_partition(list, &Award::earned);
+    std::stable_partition(list.begin(), list.end(), [](const Award& award) { return award.earned; });
     return Reply::list(list, describe);
 }
 

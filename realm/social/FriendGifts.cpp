@@ -1,4 +1,6 @@
 // Calls, gifts and blessings between friends, and the gift box in which they and the realm's own gifts wait.
+#include <utility>
+
 #include "realm/social/Friends.h"
 
 namespace realm {

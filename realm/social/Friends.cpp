@@ -1,6 +1,8 @@
 // The friend list, and finding, asking and removing friends.
 #include "realm/social/Friends.h"
 
+#include <utility>
+
 #include "realm/social/Mail.h"
 
 namespace realm {
