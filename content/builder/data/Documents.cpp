@@ -155,7 +155,7 @@ void Documents::addList(const std::string& file, const std::string& contents) {
     Json list = Json::parse(contents, nullptr, true, true);
     const auto take = [&](const char* key, const Json& fallback) {
         if (!list.is_object() || !list.contains(key)) return fallback;
-        const Json value = list[key];
+        Json value = list[key];
         list.erase(key);
         return value;
     };

@@ -48,7 +48,7 @@ std::vector<std::string> Pack::update(const Products& products, const std::strin
     });
     save();
 
-    const auto faults = makeChanged(products);
+    auto faults = makeChanged(products);
     writeDigestList("NewResourceNextMd5.txt", kLongFolder);
     writeDigestList("ResourceNarrowNext.txt", kNarrowFolder);
     removeStrays();

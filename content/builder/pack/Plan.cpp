@@ -90,6 +90,7 @@ Frames drawFrames(const Studio& studio, const Row& row, std::string_view rest) {
 std::pair<Rectangle, std::vector<Rectangle>> arrange(const std::vector<Frame>& frames) {
     constexpr int kSheetWidth = 2048, kGap = 2;
     std::vector<Rectangle> areas;
+    areas.reserve(frames.size());
     for (const Frame& frame : frames) areas.push_back({0, 0, int(frame.size.width), int(frame.size.height)});
     const Rectangle whole = arrangeInRows(areas, kSheetWidth, kGap);
     if (whole.height > kLargestSide) fail("the frames do not fit one sheet");
@@ -128,10 +129,10 @@ Product frameList(const std::vector<Frame>& frames, const std::string& texture, 
 Plan::Plan(const Sources& sources, const Icons& icons) : studio_{icons} {
     std::vector<Row> rows;
     for (const auto& source : sources) attempt(source.first, [&] { readFile(source.first, source.second, rows); });
-    const auto others = std::ranges::stable_partition(
-        rows, [](const Row& row) { return row.kind == "colours" || row.kind == "styles"; });
-    std::for_each(rows.begin(), others.begin(), [&](const Row& row) { attempt(row.place, [&] { define(row); }); });
-    for (const Row& row : others) attempt(row.place, [&] { addRow(row); });
+    const auto others = std::stable_partition(
+        rows.begin(), rows.end(), [](const Row& row) { return row.kind == "colours" || row.kind == "styles"; });
+    std::for_each(rows.begin(), others, [&](const Row& row) { attempt(row.place, [&] { define(row); }); });
+    std::for_each(others, rows.end(), [&](const Row& row) { attempt(row.place, [&] { addRow(row); }); });
     for (const auto& sheet : sheets_) attempt(sheet.second[0].place, [&] { addSheet(sheet.first, sheet.second); });
     for (const auto& entry : documents_.all()) {
         attempt(entry.second.place, [&] { addDocument(entry.first, entry.second); });

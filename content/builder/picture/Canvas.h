@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-struct _cairo;
-struct _cairo_surface;
+// The drawing library's own names, declared here so that its header stays out of this one.
+struct _cairo;          // NOLINT(bugprone-reserved-identifier)
+struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier)
 
 namespace builder {
 

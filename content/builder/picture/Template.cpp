@@ -99,7 +99,7 @@ Template::Step Template::parseInstruction(const std::string& instruction, std::s
     const std::string counter = takeWord(argument);
     return [counter, count = compileExpression(argument), body](Scope& scope, const Target& target) {
         const double end = count(scope).number();
-        for (double index = 0; index < end; ++index) {
+        for (int index = 0; index < end; ++index) {
             scope.variables[counter] = index;
             body(scope, target);
         }

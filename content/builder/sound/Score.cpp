@@ -44,7 +44,7 @@ void addVoice(Score& score, Wave wave, Layer layer, Shift shift) {
     if (!layer.named.empty()) fail("{} has no \"{}\"", layer.name, layer.named.begin()->first);
     if (layer.bare.empty()) fail("{} has no notes", layer.name);
 
-    for (double pass = 0; pass < times; ++pass) {
+    for (int pass = 0; pass < times; ++pass) {
         for (const std::string& step : layer.bare) {
             const auto parts = split(step, ':');
             const double duration = shift.beat * (parts.size() > 1 ? toNumber(parts[1]) : 1);
