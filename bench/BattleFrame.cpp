@@ -62,7 +62,7 @@ void BattleFrame(benchmark::State& state, Drawing drawing) {
     addResource::loadAtOnce(9);
     GameScene::atkType = BattleMode::Stage;
     GameScene::_isNormal = true;
-    GameScene::MapID = GameScene::_SceneProfile = 1;
+    GameScene::MapID = GameScene::_sceneProfile = 1;
     director().replaceScene(GameScene::scene());
     GameLayer::showLayer()->GoAutoBtn();
     player.until([] { return GameLayer::showLayer()->battle().round == 2; });

@@ -193,8 +193,8 @@ void showMapPointsLayer::GoGameLayer(BattleMode mode) {
     GameScene::_missionId = 1;
     GameScene::MapID = kPrologueBattlefield;
     GameScene::_isNormal = true;
-    GameScene::_SceneProfile = 1;
-    GameScene::_PointsType = static_cast<int>(Difficulty::Easy);
+    GameScene::_sceneProfile = 1;
+    GameScene::_pointsType = static_cast<int>(Difficulty::Easy);
     GameScene::atkType = mode;
     GameScene::_isHelpAtion = mode == BattleMode::Stage;
     director().replaceScene(GameScene::scene(), 1);

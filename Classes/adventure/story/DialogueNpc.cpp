@@ -171,8 +171,8 @@ void DialogueNpc::StartFighting() {
     GameScene::_missionId = stage_;
     GameScene::MapID = battleStep_.attackScene;
     GameScene::_isNormal = normal_;
-    GameScene::_SceneProfile = battleStep_.SceneProfile;
-    GameScene::_PointsType = static_cast<int>(difficulty_);
+    GameScene::_sceneProfile = battleStep_.SceneProfile;
+    GameScene::_pointsType = static_cast<int>(difficulty_);
     startBattle(BattleMode::Stage);
 }
 

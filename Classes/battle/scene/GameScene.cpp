@@ -75,7 +75,7 @@ void GameScene::addGameLayer() {
     controller_->setScripted(_isHelpAtion);
     switch (atkType) {
         case BattleMode::Stage:
-            return controller_->interfaceTemp(_missionId, MapID, _isNormal, _SceneProfile, _PointsType);
+            return controller_->interfaceTemp(_missionId, MapID, _isNormal, _sceneProfile, _pointsType);
         case BattleMode::Ladder: return controller_->initPvPUi(_revenge);
         case BattleMode::Tower: return controller_->initMode(curLayers);
         case BattleMode::WorldBoss: return controller_->initWolrdBoss();
@@ -185,7 +185,7 @@ void GameScene::SceneFrameBrHandle(FrameTag tag) {
 void GameScene::GoOnAttak_Condition() {
     rebuildOpponent();
     const auto leave = [this] { BackLayer(SceneType::ChapterMap); };
-    if (hero().stamina + hero().extraStamina < staminaPrice(_PointsType, _isNormal)) {
+    if (hero().stamina + hero().extraStamina < staminaPrice(_pointsType, _isNormal)) {
         ask({.message = text("L_tlbzTips"), .yes = [this] { GameOver_Shop(Shop_Action::Mall); }, .no = leave});
     } else if (!hasBox() && bagIsFull()) {
         ask({.message = text("L_tlbzTips1"), .yes = [this] { GoOnAttak_GameLayer(); }, .no = leave});

@@ -41,8 +41,8 @@ public:
     inline static int _missionId = 0;
     inline static int MapID = 0;           ///< Chooses a stage's battlefield.
     inline static bool _isNormal = false;  ///< False on a boss stage.
-    inline static int _SceneProfile = 0;
-    inline static int _PointsType = 0;   ///< The stage's difficulty, 1 to 3.
+    inline static int _sceneProfile = 0;
+    inline static int _pointsType = 0;   ///< The stage's difficulty, 1 to 3.
     inline static int curLayers = 0;     ///< The tower floor.
     inline static Json _json;            ///< A sweep's reply.
     inline static std::string _revenge;  ///< Of the challenged ladder row.

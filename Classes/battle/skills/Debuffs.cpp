@@ -1,6 +1,4 @@
 // Skills that weaken or confuse the opposing side, and the one that cleanses the own.
-#include <ranges>
-
 #include "Classes/battle/rules/StatusAgeing.h"
 #include "Classes/battle/skills/ActiveSkills.h"
 
@@ -152,7 +150,8 @@ void frenzied(SkillData& action) {
 
 void disperse(SkillData& action) {
     action.cooldown = 3;
-    for (Card* card : std::views::reverse(action.ownCards)) {
+    for (auto place = action.ownCards.rbegin(); place != action.ownCards.rend(); ++place) {
+        Card* card = *place;
         if (!card->isAlive()) continue;
         bool cleansed = false;
         for (const auto sweep : {cleanseAttack, cleanseLife, cleanseControl, cleanseWound}) {

@@ -135,7 +135,7 @@ TEST_F(Story, AWonStageSkipsItsLinesAndSurvivesTheServersFaults) {
     player.until<GameScene>();
     EXPECT_THAT(realm.lastBody("downloadtask.php"), testing::StartsWith("missionId=6&missionType=2&"));
     EXPECT_FALSE(GameScene::_isNormal || hero().storyRunning);
-    EXPECT_EQ(GameScene::_PointsType, 2);
+    EXPECT_EQ(GameScene::_pointsType, 2);
 }
 
 }  // namespace

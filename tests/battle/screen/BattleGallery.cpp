@@ -19,7 +19,7 @@ TEST_F(BattleGallery, Board) {
     for (const CardList* deck : {&hero().deck, &enemy().deck}) {
         for (Card* card : *deck) card->cost = 3;
     }
-    GameScene::_SceneProfile = 1;
+    GameScene::_sceneProfile = 1;
     enterStage();
     untilOwnTurn();
     player.shot("battle-opening");

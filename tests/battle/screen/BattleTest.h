@@ -51,7 +51,7 @@ protected:
         hero().setpush(starter);
         GameScene::atkType = mode;
         GameScene::_missionId = kMission;
-        GameScene::MapID = GameScene::_PointsType = GameScene::curLayers = 1;
+        GameScene::MapID = GameScene::_pointsType = GameScene::curLayers = 1;
         GameScene::_isNormal = true;
         GameScene::_isHelpAtion = false;
         BattleGate gate;

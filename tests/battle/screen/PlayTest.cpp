@@ -42,7 +42,7 @@ TEST_F(Play, TheScriptedBattleNeedsNoServerAndGivesTheOwnDeckBack) {
     GameScene::atkType = BattleMode::Stage;
     GameScene::_isHelpAtion = GameScene::_isNormal = true;
     GameScene::MapID = 8;
-    GameScene::_missionId = GameScene::_SceneProfile = GameScene::_PointsType = 1;
+    GameScene::_missionId = GameScene::_sceneProfile = GameScene::_pointsType = 1;
     director().replaceScene(GameScene::scene());
     player.wait(3);
     EXPECT_EQ(buttons(), "001");
