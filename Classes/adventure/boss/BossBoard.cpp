@@ -18,7 +18,7 @@ Label* addFrom(Node& parent, Point start, const Ptr<Label>& label) {
 
 Ptr<MenuItem> inspirationButton(const Inspiration& inspiration, const Asset& coin, const char* captionKey,
                                 Callback tapped) {
-    const auto item = button("store-BUYbn.png", std::move(tapped), "store-BUYbn.png");
+    auto item = button("store-BUYbn.png", std::move(tapped), "store-BUYbn.png");
     const Size size = item->size();
     item->add(sprite(coin), 1).atFraction(0.126f, 0.5f);
     addFrom(*item, size.at(0.26f, 0.5f), boldLabel(std::to_string(inspiration.price), 15));

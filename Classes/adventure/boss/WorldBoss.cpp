@@ -29,7 +29,7 @@ void leaveFor(Ptr<Scene> (*scene)()) {
 }  // namespace
 
 Ptr<WorldBoss> WorldBoss::create() {
-    const auto layer = make<WorldBoss>();
+    auto layer = make<WorldBoss>();
     layer->init();
     return layer;
 }

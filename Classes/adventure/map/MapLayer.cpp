@@ -45,9 +45,9 @@ void addStars(Node& button, ChapterStars stars) {
 
 Ptr<MenuItem> chapterButton(ChapterState state, const Json& layout, Callback tapped) {
     const bool opened = state == ChapterState::Opened;
-    const auto item = state == ChapterState::Locked
-                          ? make<MenuItem>(sprite("mapBN-lock.png"), nullptr, nullptr, nullptr)
-                          : silentButton(opened ? layout["pic_Name"].toString() : "mapBN_on.png", std::move(tapped));
+    auto item = state == ChapterState::Locked
+                    ? make<MenuItem>(sprite("mapBN-lock.png"), nullptr, nullptr, nullptr)
+                    : silentButton(opened ? layout["pic_Name"].toString() : "mapBN_on.png", std::move(tapped));
     addCaption(*item, boldLabel(localName(layout, "sss"), 14))
         .at(item->width() / 2, item->height() / 2 + (opened ? 17 : 0));
     return item;

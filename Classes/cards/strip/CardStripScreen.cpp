@@ -11,7 +11,7 @@ void CardStripScreen::ShownCard::clear() {
 }
 
 Ptr<CardScrollView> CardStripScreen::makeStrip(Size size, CardList* cards) {
-    const auto strip = CardScrollView::create(size, cards);
+    auto strip = CardScrollView::create(size, cards);
     strip->setCardDelegate(this);
     strip_ = strip;
     return strip;

@@ -9,7 +9,7 @@
 namespace game {
 
 Ptr<Scene> LogoScene::scene() {
-    const auto scene = make<Scene>();
+    auto scene = make<Scene>();
     scene->add(create());
     return scene;
 }

@@ -23,7 +23,7 @@ std::string askForText(const std::function<std::string()>& method, std::string_v
 }
 
 std::string askForDeviceFact(const std::function<std::string()>& method, std::string_view name) {
-    const std::string fact = askForText(method, name);
+    std::string fact = askForText(method, name);
     if (method) {
         log("创建obj成功");
         log("str===== {}", fact);

@@ -18,7 +18,7 @@ Ptr<MenuItem> toggleItem(const Asset& normal, const Asset& pressed) {
 }  // namespace
 
 Ptr<RecordVideo> RecordVideo::shareRecordVideo() {
-    const Ptr<RecordVideo> layer = shared ? Ptr<RecordVideo>(shared) : make<RecordVideo>();
+    Ptr<RecordVideo> layer = shared ? Ptr<RecordVideo>(shared) : make<RecordVideo>();
     shared = layer;
     return layer;
 }

@@ -106,7 +106,7 @@ Card* HeroData::findCard(std::string_view instanceId) const {
 }
 
 Ptr<Card> HeroData::removeCard(std::string_view instanceId) {
-    const Ptr<Card> card = findCard(instanceId);
+    Ptr<Card> card = findCard(instanceId);
     for (CardList* cards : {&deck, &bag, &experienceCards}) std::erase(*cards, card);
     return card;
 }

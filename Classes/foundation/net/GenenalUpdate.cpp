@@ -33,7 +33,7 @@ void GenenalUpdate::reSendRequest(const HttpResponse& failed) {
 }
 
 Json GenenalUpdate::getValueFromData(const HttpResponse& response) {
-    const Json empty = 0;
+    Json empty = 0;
     shareUpdate().isSeverAvailable_ = true;
     if (!response.succeeded) return empty;
     if (logEnabled()) logLine(redactedReply(response.body));

@@ -130,6 +130,7 @@ std::string GenenalUpdate::getRequestData_CardSale(Ids cardIds) { return formBod
 
 std::string GenenalUpdate::getRequestData_UpdateCardQueen(Ids cardIds) {
     std::vector<FormPair> pairs;
+    pairs.reserve(cardIds.size() + 1);
     for (const std::string& id : cardIds) pairs.push_back({format("cardId_{}", pairs.size() + 1), id});
     pairs.push_back(device());
     return formBody(pairs);

@@ -89,7 +89,7 @@ std::string ServerList::getResourceFolder() {
 std::string ServerList::getCardResourceURL() { return "/orvandel/" + getResourceFolder() + "/"; }
 
 std::string ServerList::AllResourceNameURL() {
-    const std::string url = getCardResourceURL() + "FileName.plist";
+    std::string url = getCardResourceURL() + "FileName.plist";
     log("资源列表文件下载地址:{}", url);
     return url;
 }

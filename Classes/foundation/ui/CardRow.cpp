@@ -14,7 +14,8 @@ CardRow::CardRow(Size viewSize, float gap)
 Size CardRow::slotSize() { return pictureSize("cardsBG-on.png"); }
 
 void CardRow::show(const CardList& cards) {
-    const CardList wanted = cards;  // It may be this row's own list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it may be this row's own list.
+    const CardList wanted = cards;
     rearrange({}, 0);
     rearrange(wanted, 0);
 }

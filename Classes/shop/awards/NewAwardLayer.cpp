@@ -94,6 +94,7 @@ void NewAwardLayer::showBadge(Tab tab, int count) {
 }
 
 void NewAwardLayer::allBtn(Tab tab) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the tabs belong to this layer's menu and live as long as it.
     for (const auto& each : tabs_) each->setEnabled(each.get() != tabs_[tab].get());
     playButtonSound();
     const auto arrived = [this, tab](const Reply& reply) {
