@@ -48,7 +48,7 @@ TEST_F(BattleGallery, Guide) {
     enterStage();
     // Some languages take longer to type than others, so the screen waits for the guide's last word.
     const support::Query bubble = player.picture("NF-Gtextbg.png");
-    player.until(bubble);
+    player.until([&] { return player.sees(bubble) && !bubble.text().empty(); }, "the guide's first word");
     for (std::string typed; player.sees(bubble) && std::exchange(typed, bubble.text()) != typed;) player.wait(0.2);
     player.shot("battle-guide-opening");
     player.wait(6);
