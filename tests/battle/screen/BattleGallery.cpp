@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "Classes/foundation/net/ServerList.h"
 #include "tests/battle/screen/BattleTest.h"
 
@@ -43,7 +46,10 @@ TEST_F(BattleGallery, Guide) {
     hero().level = hero().taskNum = 1;
     tutorial::mark(tutorial::kFirstBattle, false);
     enterStage();
-    player.wait(1.7);
+    // Some languages take longer to type than others, so the screen waits for the guide's last word.
+    const support::Query bubble = player.picture("NF-Gtextbg.png");
+    player.until([&] { return player.sees(bubble) && !bubble.text().empty(); }, "the guide's first word");
+    for (std::string typed; player.sees(bubble) && std::exchange(typed, bubble.text()) != typed;) player.wait(0.2);
     player.shot("battle-guide-opening");
     player.wait(6);
     player.shot("battle-guide-drag");
