@@ -262,10 +262,18 @@ TEST_F(Arena, TheRankingOpensOnThePlayersPage) {
 TEST_F(Arena, TheRewardsListOnlyWhatIsGiven) {
     startAtArena();
     realm.answerNext("arenaInfo.php", R"({"result":25,"awardArray":[{"rank":1,"list_id":"44"},
-        {"rank":3,"gems":7},{"rank":10,"gold":5,"kingHorn":2,"ticket":1}]})");
+        {"rank":3,"gems":7},{"rank":10,"gold":5,"kingHorn":2,"ticket":1},
+        {"rank":50,"gold":50000,"gems":200,"heroicHorn":3,"kingHorn":1,"activity":4,"ticket":2}]})");
     player.tapText("P_bqjl");
     EXPECT_TRUE(player.seesLabel("No.2~No.3：Gems: 7    ")) << player.screen();
     EXPECT_TRUE(player.seesLabel("No.4~No.10：Gold: 5    King's horn: 2     Tickets: 1     "));
+    // The longest row stays on one line inside the paper, and the others share its smaller font.
+    const auto& longest = static_cast<const engine::Label&>(player.labelContaining("No.11~No.50：").node());
+    const auto& shortest = static_cast<const engine::Label&>(player.label("No.2~No.3：Gems: 7    ").node());
+    EXPECT_LT(longest.style().size, 15);
+    EXPECT_EQ(shortest.style().size, longest.style().size);
+    EXPECT_EQ(longest.height(), shortest.height());
+    EXPECT_LT(longest.worldBounds().right(), player.picture("Srank-battleLOG.png")->worldBounds().right());
     player.tap(player.card("44"));
     EXPECT_TRUE(shows("CardInfo"));
     player.tap({20, 320});

@@ -84,11 +84,16 @@ void RulePopMenu::initRewardScrollView(const std::vector<PeriodReward>& rows) {
         firstPrizeIcon_ = sheet.add(getSimpleSprite(*firstPrize_)).anchor(0, 1).at(first.width() + 8, y);
         y -= firstPrizeIcon_->height() + 0.05f * panel_->height();
     }
+    // Each row's prizes stay on one line, all lines in one font: as small as the longest line needs.
+    std::vector<Ptr<Label>> lines;
+    float size = 15;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        y -= sheet.add(paragraph(rewardLine(rows[i - 1].rank + 1, rows[i]), view_->width()))
-                 .anchor(0, 1)
-                 .at(0, y)
-                 ->height();
+        lines.push_back(fitted(boldLabel(rewardLine(rows[i - 1].rank + 1, rows[i]), 15, kBodyColour), view_->width()));
+        size = std::min(size, lines.back()->style().size);
+    }
+    for (const auto& line : lines) {
+        line->setFontSize(size);
+        y -= sheet.add(line).anchor(0, 1).at(0, y)->height();
     }
     view_->setContentSize({view_->width(), spare - y});
     sheet.setY(spare - y);
