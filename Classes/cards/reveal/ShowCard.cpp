@@ -16,8 +16,8 @@ constexpr int kSharePanelTag = 99;
 /// Devices with a frame this wide are spared the explosion.
 constexpr float kSmallFrameWidth = 960;
 
-/// At full size the buttons would reach under the two lower cards.
-constexpr float kButtonScale = 0.86f;
+/// At full size the buttons would reach under the two lower cards; at this one they stay clear of them.
+constexpr float kButtonScale = 0.78f;
 
 constexpr const char* kBackPicture = "cards-pickBG.png";
 
