@@ -40,7 +40,7 @@ Ptr<Sprite> GeneralMethod::getEquipeSprite(const Equipment& equipment) {
     addNeededLevel(*tile, equipment.need_level).atFraction(0.83f, 0.1f);
     if (equipment.worn) {
         Sprite& badge = *tile->add(sprite("item-EQ.png")).centred();
-        badge.add(fitted(boldLabel(text("L_zbz"), 15), 0.3f * tile->width())).atFraction(0.52f, 0.15f);
+        badge.add(fitted(boldLabel(text("L_zbz"), 15), 0.25f * tile->width())).atFraction(0.52f, 0.15f);
     }
     return tile;
 }
