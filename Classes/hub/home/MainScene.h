@@ -114,6 +114,8 @@ private:
     /// Tells the player, and returns false, while the level is not reached.
     bool hasReached(int level);
 
+    /// The chapter map; its deck notice can wait for a story that goes on over it.
+    void showMap(bool holdDeckSlotNotice);
     void addEqMenu();
     void addCardEenu();
     void addMainMenu();
@@ -146,7 +148,6 @@ private:
     Weak<NewHelpLayer> tutorial_;
     // Content screens, while they are shown
     Weak<MapLayer> map_;
-    bool holdDeckSlotNotice_ = false;
     Weak<ChallengeLayer> tower_;
     Weak<NewAwardLayer> awards_;
     // Popups

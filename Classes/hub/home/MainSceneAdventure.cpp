@@ -42,9 +42,7 @@ void MainScene::resumeAfterStage() {
     if (player.level == kTowerLevel && !tutorial::done(tutorial::kDeckAtLevel10)) player.storyRunning = false;
     const bool storyGoesOn = player.storyRunning && player.lastStoryWon;
     // Elsewhere the story is told first, and the deck's notice waits for its end (`Help`).
-    holdDeckSlotNotice_ = storyGoesOn;
-    addMapLayer();
-    holdDeckSlotNotice_ = false;
+    showMap(storyGoesOn);
     if (storyGoesOn) {
         continueStory(this);
     } else {
@@ -71,7 +69,9 @@ void MainScene::addMap() {
     purgeTextures();
 }
 
-void MainScene::addMapLayer() {
+void MainScene::addMapLayer() { showMap(false); }
+
+void MainScene::showMap(bool holdDeckSlotNotice) {
     const Hero& player = hero();
     if (player.mapSet == 2 && player.taskNum <= kStagesInFirstMapSet) return tell(text("Msg_tgsjmrhkf"));
 
@@ -91,7 +91,7 @@ void MainScene::addMapLayer() {
     bar_->freshenBtStaue(SceneType::ChapterMap, true, true, true);
     const auto map = MapLayer::create();
     map_ = map;
-    if (holdDeckSlotNotice_) map->holdDeckSlotNotice();
+    if (holdDeckSlotNotice) map->holdDeckSlotNotice();
     map->interfaceTemp(this, player.mapSet);
     showContent(map, kContentZ - kBelowTopBar);
 }
