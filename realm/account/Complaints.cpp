@@ -26,8 +26,8 @@ constexpr Phrase kFirstAnswer{
     "Danke, deine Nachricht ist abgelegt. Ich bin der automatische Schreiber dieses Reichs. Weiter hilft dir, wer es "
     "betreibt.",
     "Спасибо, обращение записано. Я автоматический писарь этого мира: за помощью обратитесь к его владельцу.",
-    "谢谢，你的留言已存档。我是本服务器的自动文书，如需更多帮助，请联系服务器管理员。",
-    "謝謝，你的留言已存檔。我是本伺服器的自動文書，如需更多協助，請聯絡伺服器管理員。"};
+    "谢谢，你的留言已存档。我是本服务器的自动客服，如需更多帮助，请联系服务器管理员。",
+    "謝謝，你的留言已存檔。我是本伺服器的自動客服，如需更多協助，請聯絡伺服器管理員。"};
 constexpr Phrase kLaterAnswer{"I have added that to your ticket. Rate it when you want it closed.",
                               "Ich habe das deinem Ticket hinzugefügt. Bewerte es, wenn du es schließen möchtest.",
                               "Я добавил это к обращению. Поставьте оценку, чтобы закрыть его.",

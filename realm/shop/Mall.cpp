@@ -59,7 +59,7 @@ const std::vector<Goods>& allGoods() {
         {1, false, {Currency::Gold, 2000}, {.friendGifts = 1}, "store-present.png",
          {"Gift", "Geschenk", "Подарок", "礼包", "禮包"},
          {"A gift to send to a friend.", "Ein Geschenk für einen Freund.", "Подарок для друга.", "可赠送给好友的礼包", "可贈送給好友的禮包"},
-         {"Deepens a friendship.", "Vertieft die Freundschaft.", "Укрепляет дружбу.", "增进友好度", "增進友好度"}},
+         {"Deepens a friendship.", "Vertieft die Freundschaft.", "Укрепляет дружбу.", "增进好友情谊", "增進好友情誼"}},
         {2, false, {Currency::Gems, 600}, {.cards = {56}}, "store-draw-gems.png",
          {"Champion", "Heldin", "Героиня", "女英雄", "女英雄"},
          {"A four-star card.", "Eine Karte mit vier Sternen.", "Карта с четырьмя звёздами.", "一张四星卡牌", "一張四星卡牌"}, kTapToSee},
