@@ -2,7 +2,11 @@
 #include <glib.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
@@ -97,6 +101,38 @@ TEST_F(BuilderTest, ListsEveryDownloadWithItsDigest) {
             g_free(digest);
         }
     }
+}
+
+// A click is a sound that does not start or end at rest; a loop must not fall silent where it comes round.
+TEST_F(BuilderTest, SoundsStartAndEndAtRestButLoopsRunOnIntoTheirStart) {
+    source("a.sounds", "beep.wav sine A4\nhum.wav mix loop=4 beat=0.25 + sine A6:4 decay=0\n");
+    ASSERT_TRUE(build()) << log_;
+    const auto samples = [&](const std::string& name) {
+        const std::string wav = bytes(kLong + name);
+        std::vector<int16_t> values(wav.size() > 44 ? (wav.size() - 44) / 2 : 0);
+        std::memcpy(values.data(), wav.data() + 44, values.size() * 2);
+        return values;
+    };
+    const auto rms = [](std::span<const int16_t> part) {
+        double sum = 0;
+        for (const int16_t value : part) sum += double(value) * value;
+        return std::sqrt(sum / double(part.size()));
+    };
+
+    const std::vector<int16_t> beep = samples("beep.wav");
+    ASSERT_GT(beep.size(), 1000);
+    EXPECT_EQ(beep.front(), 0);
+    EXPECT_EQ(beep.back(), 0);
+
+    const std::vector<int16_t> hum = samples("hum.wav");
+    ASSERT_EQ(hum.size(), 44100);
+    int steepest = 0;
+    for (size_t i = 1; i < hum.size(); ++i) steepest = std::max(steepest, std::abs(hum[i] - hum[i - 1]));
+    EXPECT_LE(std::abs(hum.front() - hum.back()), steepest);
+    constexpr size_t kTwoMilliseconds = 88;
+    const double whole = rms(hum);
+    EXPECT_GT(rms(std::span(hum).first(kTwoMilliseconds)), whole / 2);
+    EXPECT_GT(rms(std::span(hum).last(kTwoMilliseconds)), whole / 2);
 }
 
 TEST_F(BuilderTest, WritesTextsAndListsForEachLanguage) {

@@ -12,7 +12,7 @@ namespace {
 
 // Raise one when the code makes other bytes of the same recipe.
 constexpr int kPictureRevision = 1;
-constexpr int kSoundRevision = 1;
+constexpr int kSoundRevision = 2;
 
 constexpr Size kBackground{1136, 640};
 constexpr double kLayoutFactor = 1.2;

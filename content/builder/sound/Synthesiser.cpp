@@ -122,11 +122,12 @@ Samples synthesise(const Score& score) {
     for (float sample : signal) peak = std::max(peak, std::abs(sample));
     while (score.loop == 0 && signal.size() > 1 && std::abs(signal.back()) < peak / 1000) signal.pop_back();
 
-    // A player may leave a gap between two rounds of a loop, so even loops start and end at rest.
-    const double edge = double(toSamples(score.loop > 0 ? 0.004 : 0.001));
+    // A sound starts and ends at rest, so that it does not click. A loop runs on into its own start, which a fade there
+    // would break with a dip at every round.
+    const double edge = score.loop > 0 ? 0 : double(toSamples(0.001));
     Samples samples(signal.size());
     for (size_t i = 0; i < signal.size(); ++i) {
-        const double rest = std::min(1.0, double(std::min(i, signal.size() - 1 - i)) / edge);
+        const double rest = edge > 0 ? std::min(1.0, double(std::min(i, signal.size() - 1 - i)) / edge) : 1.0;
         samples[i] = static_cast<int16_t>(signal[i] / peak * std::min(score.level, 1.0) * rest * INT16_MAX);
     }
     return samples;
