@@ -15,6 +15,8 @@ constexpr int kLongestMessage = 140;
 constexpr int kNobody = -1;
 constexpr float kLineY = 0.08f;
 constexpr float kTargetX = 0.127f;
+/// The foot of the plate under the drop-down, just above the send-target button.
+constexpr float kDropDownFoot = 0.13f;
 
 struct TargetChoice {
     SendTarget target;
@@ -61,13 +63,17 @@ void ChatInputBar::defSendTo(SendTarget target, const std::string& name) {
 void ChatInputBar::showOtherSentTo() {
     dismiss(partnerList_);
     if (dropDown_) return dismiss(dropDown_);
-    dropDown_ = &addMenu(*this, 0, chat::kMenuPriority);
+    // The choices lie over the log, so like the partner list they stand on a plate of their own.
+    Node& plate = *add(sprite("talk-2-BG.png")).anchor(0.5f, 0).atFraction(kTargetX, kDropDownFoot);
+    dropDown_ = &plate;
+    Menu& menu = addMenu(plate, 0, chat::kMenuPriority);
     for (const TargetChoice& choice : kTargets) {
         const auto chosen = [this, target = choice.target] {
             dismiss(dropDown_);
             defSendTo(target);
         };
-        dropDown_->add(chat::channelButton(choice.captionKey, chosen)).atFraction(kTargetX, choice.y);
+        menu.add(chat::channelButton(choice.captionKey, chosen))
+            .at(size().at(kTargetX, choice.y) - plate.bounds().origin);
     }
 }
 

@@ -41,7 +41,7 @@ private:
     std::vector<PrivateChat> partners_;
     std::string partnerName_;
     Weak<Menu> targetMenu_;
-    Weak<Menu> dropDown_;
+    Weak<Node> dropDown_;
     Weak<Node> partnerList_;
     Weak<Node> fieldBackground_;
     Weak<EditBox> field_;

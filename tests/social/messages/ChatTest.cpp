@@ -112,7 +112,17 @@ TEST_F(Chat, SendingDependsOnTheTargetAndTheLength) {
 
     const auto sendTo = [this](const char* current, const char* next) {
         player.tap(onInputBar(player.text(current)));
+        // The three choices stand on a plate over the log, which goes with them.
+        const support::Query plate = player.picture("talk-2-BG.png");
+        const std::vector<engine::Node*> choices = player.picture("levelup-BN.png").in(plate).all();
+        EXPECT_EQ(choices.size(), 3U);
+        for (const engine::Node* choice : choices) {
+            const engine::Rect bounds = choice->worldBounds();
+            EXPECT_TRUE(plate->worldBounds().contains(bounds.at(0, 0)) &&
+                        plate->worldBounds().contains(bounds.at(1, 1)));
+        }
         player.tap(onInputBar(player.text(next)));
+        EXPECT_FALSE(player.seesPicture("talk-2-BG.png"));
     };
     sendTo("Msg_sj", "Msg_sl");
     EXPECT_EQ(player.input().text(), tooLong);
