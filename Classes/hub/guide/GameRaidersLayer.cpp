@@ -45,6 +45,8 @@ GameRaidersLayer::GameRaidersLayer() {
         stack(block(adviceOf(chapter)), 0.05f);
         stack(heading(chapter.headingKey), 0.1f);
     }
+    // The road's heading stands a whole gap above the first level's, and a picture of the road fills that.
+    add(sprite("guide-road.png")).at(pageWidth / 2, top - 0.05f * panel.height);
     stack(heading("Msg_tzdl"), 0.01f);
     stack(block(text("Msg_glms1")), 0.05f);
     stack(boldLabel(text("Msg_gl"), 18, colour::black), 0.1f);
