@@ -265,14 +265,15 @@ TEST_F(Arena, TheRewardsListOnlyWhatIsGiven) {
         {"rank":3,"gems":7},{"rank":10,"gold":5,"kingHorn":2,"ticket":1},
         {"rank":50,"gold":50000,"gems":200,"heroicHorn":3,"kingHorn":1,"activity":4,"ticket":2}]})");
     player.tapText("P_bqjl");
-    EXPECT_TRUE(player.seesLabel("No.2~No.3：Gems: 7    ")) << player.screen();
-    EXPECT_TRUE(player.seesLabel("No.4~No.10：Gold: 5    King's horn: 2     Tickets: 1     "));
-    // The longest row stays on one line inside the paper, and the others share its smaller font.
+    // A prize's blanks do not break, so that a long row wraps between its prizes.
+    const auto unbroken = [](std::string_view row) { return replaceAll(std::string(row), "_", "\u00A0"); };
+    EXPECT_TRUE(player.seesLabel(unbroken("No.2~No.3：Gems:_7    "))) << player.screen();
+    EXPECT_TRUE(player.seesLabel(unbroken("No.4~No.10：Gold:_5    King's_horn:_2_    Tickets:_1_    ")));
+    // The longest row wraps inside the paper instead of shrinking.
     const auto& longest = static_cast<const engine::Label&>(player.labelContaining("No.11~No.50：").node());
-    const auto& shortest = static_cast<const engine::Label&>(player.label("No.2~No.3：Gems: 7    ").node());
-    EXPECT_LT(longest.style().size, 15);
-    EXPECT_EQ(shortest.style().size, longest.style().size);
-    EXPECT_EQ(longest.height(), shortest.height());
+    const auto& shortest = static_cast<const engine::Label&>(player.label(unbroken("No.2~No.3：Gems:_7    ")).node());
+    EXPECT_EQ(longest.style().size, shortest.style().size);
+    EXPECT_GT(longest.height(), 1.5f * shortest.height());
     EXPECT_LT(longest.worldBounds().right(), player.picture("Srank-battleLOG.png")->worldBounds().right());
     player.tap(player.card("44"));
     EXPECT_TRUE(shows("CardInfo"));

@@ -20,10 +20,14 @@ constexpr Prize kPrizes[] = {
     {&PeriodReward::activity, "P_hlys", "P_g"},   {&PeriodReward::ticket, "P_yxq", "P_z"},
 };
 
+/// A long row wraps between its prizes, never inside one: a prize's blanks do not break the line.
 std::string rewardLine(int firstRank, const PeriodReward& row) {
+    constexpr std::string_view kUnbreakableBlank = "\u00A0";
     std::string line = format("No.{}~No.{}：", firstRank, row.rank);
     for (const auto& [amount, nameKey, unitKey] : kPrizes) {
-        if (row.*amount != 0) line += format("{}{}{}    ", text(nameKey), row.*amount, unitKey ? text(unitKey) : "");
+        if (row.*amount == 0) continue;
+        const std::string prize = format("{}{}{}", text(nameKey), row.*amount, unitKey ? text(unitKey) : "");
+        line += replaceAll(prize, " ", kUnbreakableBlank) + "    ";
     }
     return line;
 }
@@ -84,16 +88,11 @@ void RulePopMenu::initRewardScrollView(const std::vector<PeriodReward>& rows) {
         firstPrizeIcon_ = sheet.add(getSimpleSprite(*firstPrize_)).anchor(0, 1).at(first.width() + 8, y);
         y -= firstPrizeIcon_->height() + 0.05f * panel_->height();
     }
-    // Each row's prizes stay on one line, all lines in one font: as small as the longest line needs.
-    std::vector<Ptr<Label>> lines;
-    float size = 15;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        lines.push_back(fitted(boldLabel(rewardLine(rows[i - 1].rank + 1, rows[i]), 15, kBodyColour), view_->width()));
-        size = std::min(size, lines.back()->style().size);
-    }
-    for (const auto& line : lines) {
-        line->setFontSize(size);
-        y -= sheet.add(line).anchor(0, 1).at(0, y)->height();
+        y -= sheet.add(paragraph(rewardLine(rows[i - 1].rank + 1, rows[i]), view_->width()))
+                 .anchor(0, 1)
+                 .at(0, y)
+                 ->height();
     }
     view_->setContentSize({view_->width(), spare - y});
     sheet.setY(spare - y);
