@@ -265,16 +265,21 @@ TEST_F(Arena, TheRewardsListOnlyWhatIsGiven) {
         {"rank":3,"gems":7},{"rank":10,"gold":5,"kingHorn":2,"ticket":1},
         {"rank":50,"gold":50000,"gems":200,"heroicHorn":3,"kingHorn":1,"activity":4,"ticket":2}]})");
     player.tapText("P_bqjl");
-    // A prize's blanks do not break, so that a long row wraps between its prizes.
-    const auto unbroken = [](std::string_view row) { return replaceAll(std::string(row), "_", "\u00A0"); };
-    EXPECT_TRUE(player.seesLabel(unbroken("No.2~No.3：Gems:_7    "))) << player.screen();
-    EXPECT_TRUE(player.seesLabel(unbroken("No.4~No.10：Gold:_5    King's_horn:_2_    Tickets:_1_    ")));
-    // The longest row wraps inside the paper instead of shrinking.
+    EXPECT_TRUE(player.seesLabel("No.2~No.3：Gems: 7    ")) << player.screen();
+    EXPECT_TRUE(player.seesLabel("No.4~No.10：Gold: 5    King's horn: 2     Tickets: 1     "));
+    // The longest row keeps its font and breaks inside the paper, only after a prize's number.
     const auto& longest = static_cast<const engine::Label&>(player.labelContaining("No.11~No.50：").node());
-    const auto& shortest = static_cast<const engine::Label&>(player.label(unbroken("No.2~No.3：Gems:_7    ")).node());
+    const auto& shortest = static_cast<const engine::Label&>(player.label("No.2~No.3：Gems: 7    ").node());
     EXPECT_EQ(longest.style().size, shortest.style().size);
     EXPECT_GT(longest.height(), 1.5f * shortest.height());
     EXPECT_LT(longest.worldBounds().right(), player.picture("Srank-battleLOG.png")->worldBounds().right());
+    const std::vector<std::string> lines = split(longest.text(), '\n');
+    ASSERT_GT(lines.size(), 1U);
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        const std::size_t last = lines[line].find_last_not_of(' ');
+        EXPECT_TRUE(last != std::string::npos && std::isdigit(static_cast<unsigned char>(lines[line][last])))
+            << lines[line];
+    }
     player.tap(player.card("44"));
     EXPECT_TRUE(shows("CardInfo"));
     player.tap({20, 320});

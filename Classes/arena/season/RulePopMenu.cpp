@@ -20,14 +20,23 @@ constexpr Prize kPrizes[] = {
     {&PeriodReward::activity, "P_hlys", "P_g"},   {&PeriodReward::ticket, "P_yxq", "P_z"},
 };
 
-/// A long row wraps between its prizes, never inside one: a prize's blanks do not break the line.
-std::string rewardLine(int firstRank, const PeriodReward& row) {
-    constexpr std::string_view kUnbreakableBlank = "\u00A0";
+constexpr std::string_view kPrizeGap = "    ";
+
+/// A row as wide as `width` at most: a long one breaks between its prizes, never inside one.
+std::string rewardLine(int firstRank, const PeriodReward& row, float width) {
     std::string line = format("No.{}~No.{}：", firstRank, row.rank);
+    std::size_t lineStart = 0;
+    bool lineHasPrize = false;
     for (const auto& [amount, nameKey, unitKey] : kPrizes) {
         if (row.*amount == 0) continue;
         const std::string prize = format("{}{}{}", text(nameKey), row.*amount, unitKey ? text(unitKey) : "");
-        line += replaceAll(prize, " ", kUnbreakableBlank) + "    ";
+        if (lineHasPrize && boldLabel(line.substr(lineStart) + prize, 15)->width() > width) {
+            line.replace(line.size() - kPrizeGap.size(), kPrizeGap.size(), "\n");
+            lineStart = line.size();
+        }
+        line += prize;
+        line += kPrizeGap;
+        lineHasPrize = true;
     }
     return line;
 }
@@ -89,7 +98,7 @@ void RulePopMenu::initRewardScrollView(const std::vector<PeriodReward>& rows) {
         y -= firstPrizeIcon_->height() + 0.05f * panel_->height();
     }
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        y -= sheet.add(paragraph(rewardLine(rows[i - 1].rank + 1, rows[i]), view_->width()))
+        y -= sheet.add(paragraph(rewardLine(rows[i - 1].rank + 1, rows[i], view_->width()), view_->width()))
                  .anchor(0, 1)
                  .at(0, y)
                  ->height();
