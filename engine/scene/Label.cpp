@@ -33,13 +33,35 @@ void Label::setBox(Size box, Align align, VerticalAlign verticalAlign) {
     layOut();
 }
 
+void Label::setHalo(Colour colour, float width) {
+    haloColour_ = colour;
+    haloWidth_ = width;
+    layOut();
+}
+
 void Label::layOut() {
-    texture_ = director().renderer().makeText(text_, style_);
+    Renderer& renderer = director().renderer();
+    texture_ = renderer.makeText(text_, style_);
+    haloTexture_ = nullptr;
+    if (haloWidth_ > 0) {
+        TextStyle widened = style_;
+        widened.halo = haloWidth_;
+        haloTexture_ = renderer.makeText(text_, widened);
+    }
     Node::setSize(texture_ ? texture_->size() : style_.box);
 }
 
 void Label::draw(Canvas& canvas) {
-    if (texture_ && !text_.empty()) canvas.picture(texture_, Rect({}, texture_->size()));
+    if (!texture_ || text_.empty()) return;
+    if (haloTexture_) {
+        Colour& pen = canvas.pen().colour;
+        const Colour own = pen;
+        pen = haloColour_;
+        pen.a = static_cast<std::uint8_t>(haloColour_.a * own.a / 255);
+        canvas.picture(haloTexture_, Rect({}, haloTexture_->size()));
+        pen = own;
+    }
+    canvas.picture(texture_, Rect({}, texture_->size()));
 }
 
 }  // namespace engine

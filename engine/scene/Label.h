@@ -19,6 +19,9 @@ public:
     void setFontSize(float size);
     /// Wraps inside `box`; height 0 means as high as needed.
     void setBox(Size box, Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top);
+    /// A rim of `width` points in `colour` around the glyphs, whatever the label's own colour, so that a dark text
+    /// stands out on a dark ground. Width 0 takes it away.
+    void setHalo(Colour colour, float width);
 
 protected:
     void draw(Canvas& canvas) override;
@@ -29,6 +32,9 @@ private:
     std::string text_;
     TextStyle style_;
     std::shared_ptr<Texture> texture_;
+    Colour haloColour_;
+    float haloWidth_ = 0;
+    std::shared_ptr<Texture> haloTexture_;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ struct TextStyle {
     Size box;
     Align align = Align::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Top;
+    /// Above 0, the text's glyphs widened by this many points on every side: a halo to draw beneath them.
+    float halo = 0;
 };
 
 struct Vertex {

@@ -13,7 +13,7 @@ std::shared_ptr<Texture> RasterRenderer::loadTexture(const std::string& path) {
 }
 
 std::shared_ptr<Texture> RasterRenderer::makeText(std::string_view text, const TextStyle& style) {
-    return std::make_shared<TextTexture>(TextLayout(*fonts_, text, style), fonts_, textureBytes_);
+    return std::make_shared<TextTexture>(TextLayout(*fonts_, text, style), style.halo, fonts_, textureBytes_);
 }
 
 bool RasterRenderer::savePng(const DrawList& list, const Rect& area, Size pixels, const std::string& path) {

@@ -1,6 +1,8 @@
 #include "engine/backends/raster/RasterTexture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +18,39 @@ constexpr float kTextResolutionSteps = 4096;
 constexpr float kInkAbove = 1.15f;
 constexpr float kInkBelow = 0.35f;
 constexpr float kInkBeside = 0.2f;
+
+/// Every pixel takes the strongest coverage within `radius` pixels, fading over one more pixel for a smooth edge.
+Bitmap widened(const Bitmap& glyphs, float radius) {
+    struct Reach {
+        int dx;
+        int dy;
+        float weight;
+    };
+    std::vector<Reach> disc;
+    const int extent = static_cast<int>(std::ceil(radius)) + 1;
+    for (int dy = -extent; dy <= extent; ++dy) {
+        for (int dx = -extent; dx <= extent; ++dx) {
+            const float weight =
+                std::clamp(radius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.f, 1.f);
+            if (weight > 0) disc.push_back({dx, dy, weight});
+        }
+    }
+    Bitmap halo(glyphs.width, glyphs.height);
+    for (int y = 0; y < glyphs.height; ++y) {
+        for (int x = 0; x < glyphs.width; ++x) {
+            float strongest = 0;
+            for (const Reach& reach : disc) {
+                const int from = x + reach.dx;
+                const int row = y + reach.dy;
+                if (from < 0 || row < 0 || from >= glyphs.width || row >= glyphs.height) continue;
+                strongest = std::max(strongest, glyphs.at(from, row).a * reach.weight);
+            }
+            const auto value = static_cast<std::uint8_t>(std::lround(strongest));
+            halo.at(x, y) = {value, value, value, value};
+        }
+    }
+    return halo;
+}
 
 }  // namespace
 
@@ -47,8 +82,12 @@ Raster PictureTexture::rasterise(float resolution) const {
     return raster;
 }
 
-TextTexture::TextTexture(TextLayout layout, std::shared_ptr<Fonts> fonts, std::shared_ptr<std::size_t> tally)
-    : RasterTexture(layout.size, std::move(tally)), layout_(std::move(layout)), fonts_(std::move(fonts)) {}
+TextTexture::TextTexture(TextLayout layout, float halo, std::shared_ptr<Fonts> fonts,
+                         std::shared_ptr<std::size_t> tally)
+    : RasterTexture(layout.size, std::move(tally)),
+      layout_(std::move(layout)),
+      halo_(std::max(halo, 0.f)),
+      fonts_(std::move(fonts)) {}
 
 float TextTexture::resolutionFor(float shown) const {
     // Rounded, so that a moving label does not ask for a new resolution with every rounding error.
@@ -65,9 +104,10 @@ Rect TextTexture::inkBounds() const {
         left = std::min(left, placed.x);
         right = std::max(right, placed.x + placed.glyph->advance * em);
     }
-    const float top = layout_.glyphs.front().baseline - kInkAbove * em;
-    const float bottom = layout_.glyphs.back().baseline + kInkBelow * em;
-    return {left - kInkBeside * em, top, right - left + 2 * kInkBeside * em, bottom - top};
+    const float top = layout_.glyphs.front().baseline - kInkAbove * em - halo_;
+    const float bottom = layout_.glyphs.back().baseline + kInkBelow * em + halo_;
+    const float beside = kInkBeside * em + halo_;
+    return {left - beside, top, right - left + 2 * beside, bottom - top};
 }
 
 Raster TextTexture::rasterise(float resolution) const {
@@ -79,6 +119,7 @@ Raster TextTexture::rasterise(float resolution) const {
         Fonts::draw(*placed.glyph, layout_.fontSize * resolution, placed.x * resolution - corner.x,
                     static_cast<int>(std::lround(placed.baseline * resolution - corner.y)), bitmap);
     }
+    if (halo_ > 0) bitmap = widened(bitmap, halo_ * resolution);
     const Size box = size() * resolution;
     const Rect covered(corner.x / box.width, corner.y / box.height, static_cast<float>(bitmap.width) / box.width,
                        static_cast<float>(bitmap.height) / box.height);

@@ -57,7 +57,8 @@ private:
 
 class TextTexture : public RasterTexture {
 public:
-    TextTexture(TextLayout layout, std::shared_ptr<Fonts> fonts, std::shared_ptr<std::size_t> tally);
+    /// A `halo` above 0 widens the glyphs by that many points.
+    TextTexture(TextLayout layout, float halo, std::shared_ptr<Fonts> fonts, std::shared_ptr<std::size_t> tally);
 
     float resolutionFor(float shown) const override;
     Raster rasterise(float resolution) const override;
@@ -67,6 +68,7 @@ private:
     Rect inkBounds() const;
 
     TextLayout layout_;
+    float halo_;
     std::shared_ptr<Fonts> fonts_;  // They own the layout's glyphs.
 };
 

@@ -1,5 +1,8 @@
 #include "engine/backends/headless/Headless.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/audio/Audio.h"
 #include "engine/backends/raster/Bitmap.h"
 #include "engine/core/Clock.h"
@@ -98,6 +101,35 @@ TEST_F(HeadlessTest, TextIsWholeAndEquallyCrispWhereverItStands) {
         EXPECT_THAT(plain, testing::Contains(255));
         EXPECT_EQ(ink({100, 23}, {20.4, 20.5}, scale), plain);
         EXPECT_EQ(ink({100, 16}, {20, 20}, scale), plain);
+    }
+}
+
+TEST_F(HeadlessTest, AHaloWidensTheGlyphsOnEverySideAtEveryResolution) {
+    // The rows and columns where the text is at least half covered.
+    const auto inked = [&](float halo, float scale) {
+        list = {};
+        const auto text = backend.renderer().makeText("Ab", {.size = 20, .box = {60, 30}, .halo = halo});
+        add({{20, 20}, text->size()}, {}, {.texture = text});
+        const Bitmap shot = shoot({110, 80}, scale);
+        int left = shot.width, right = -1, top = shot.height, bottom = -1;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (shot.at(x, y).a < 128) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        return std::array{left, right, top, bottom};
+    };
+    for (const float scale : {1.f, 2.f}) {
+        const auto plain = inked(0, scale);
+        // Wider than the room that a text leaves beside its glyphs.
+        const auto haloed = inked(6, scale);
+        const int reach = static_cast<int>(6 * scale);
+        EXPECT_NEAR(plain[0] - haloed[0], reach, 1) << scale;
+        EXPECT_NEAR(haloed[1] - plain[1], reach, 1) << scale;
+        EXPECT_NEAR(plain[2] - haloed[2], reach, 1) << scale;
+        EXPECT_NEAR(haloed[3] - plain[3], reach, 1) << scale;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -75,6 +76,24 @@ TEST_F(Drawing, OpacityCascadesOnlyOnRequest) {
     card->setCascadeOpacity(true);
     EXPECT_EQ(vertices().front().colour.a, 51);
     EXPECT_EQ(vertices().back().colour.a, 20);
+}
+
+TEST_F(Drawing, AHaloLiesUnderItsLabelInItsOwnColourAndTheLabelsOpacity) {
+    constexpr Colour kRed{194, 1, 1};
+    Label& level = *scene().add(make<Label>("Lv 40", TextStyle{.size = 20})).colour(kRed).opacity(128);
+    level.setHalo({255, 236, 200, 200}, 1.5f);
+    const DrawList& drawn = director().buildDrawList();
+    ASSERT_EQ(drawn.vertices.size(), 8u);
+    EXPECT_EQ(drawn.vertices[0].colour, Colour(255, 236, 200, 100));
+    EXPECT_EQ(drawn.vertices[4].colour, Colour(194, 1, 1, 128));
+    EXPECT_EQ(drawn.vertices[0].position, drawn.vertices[4].position);
+    EXPECT_EQ(drawn.batches.size(), 2u);
+
+    level.setText("Lv 45");
+    EXPECT_EQ(vertices().size(), 8u);
+    level.setHalo({}, 0);
+    EXPECT_EQ(vertices().size(), 4u);
+    EXPECT_EQ(vertices().front().colour, Colour(194, 1, 1, 128));
 }
 
 TEST_F(Drawing, ScrollViewsClipAndTheirClipsNest) {
