@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 constexpr Colour kNameYellow{242, 222, 26};
-constexpr Colour kShortRed{194, 1, 1};
 constexpr Colour kEnoughGreen{34, 139, 34};
 
 Ptr<Sprite> needTile(const DrawingData::Ingredient& need, int held) {
@@ -17,7 +16,8 @@ Ptr<Sprite> needTile(const DrawingData::Ingredient& need, int held) {
     tile->add(fitted(boldLabel(material.getmaNmae(), 14, kNameYellow), 0.92f * tile->width())).atFraction(0.5f, 0.35f);
     const Label& needed =
         *tile->add(boldLabel(std::to_string(need.num), 22)).anchor(0, 0.5f).atFraction(1 / 3.1f, 0.18f);
-    tile->add(boldLabel(format("/{}", held), 14, held < need.num ? kShortRed : kEnoughGreen))
+    std::string count = format("/{}", held);
+    tile->add(held < need.num ? warningLabel(std::move(count), 14) : boldLabel(std::move(count), 14, kEnoughGreen))
         .anchor(0, 0.5f)
         .at(needed.bounds().right(), needed.y());
     return tile;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Colour kNameYellow{242, 222, 26};
 constexpr Colour kValueBlue{24, 116, 230};
-constexpr Colour kWarningRed{194, 1, 1};
 
 Placed<Label> addName(Sprite& tile, const std::string& name) {
     return tile.add(boxed(boldLabel(name, 12, kNameYellow), {0.55 * tile.width(), 0}, Align::Left))
@@ -25,8 +24,9 @@ Placed<Label> addBonus(Sprite& tile, const char* captionKey, float x, int value)
 }
 
 Placed<Label> addNeededLevel(Sprite& tile, int level) {
-    const Colour tint = level > hero().level ? kWarningRed : colour::white;
-    return tile.add(fitted(boldLabel(format("{}:{}", text("L_pddj"), level), 12, tint), 0.3f * tile.width()));
+    std::string line = format("{}:{}", text("L_pddj"), level);
+    auto shown = level > hero().level ? warningLabel(std::move(line), 12) : boldLabel(std::move(line), 12);
+    return tile.add(fitted(std::move(shown), 0.3f * tile.width()));
 }
 
 }  // namespace

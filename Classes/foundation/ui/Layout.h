@@ -39,6 +39,8 @@ inline constexpr Colour crimson{165, 27, 0};
 inline constexpr Colour purple{219, 28, 241};
 inline constexpr Colour red{236, 61, 21};
 inline constexpr Colour gray{211, 211, 211};
+/// What the player lacks, on the nearly black item tiles.
+inline constexpr Colour warningRed{194, 1, 1};
 }  // namespace colour
 
 /// The palette under the names that the art direction gave it.

@@ -63,6 +63,14 @@ Ptr<Label> boldLabel(std::string text, FontSize size, Colour tint) {
     return label(std::move(text), size, tint, kBoldFont);
 }
 
+Ptr<Label> warningLabel(std::string text, FontSize size) {
+    constexpr Colour kHalo{255, 236, 200, 200};
+    constexpr float kHaloWidth = 1.2f;
+    auto warning = boldLabel(std::move(text), size, colour::warningRed);
+    warning->setHalo(kHalo, kHaloWidth);
+    return warning;
+}
+
 Ptr<Label> boxed(Ptr<Label> label, Size box, Align align, VerticalAlign verticalAlign) {
     label->setBox(box, align, verticalAlign);
     return label;

@@ -69,6 +69,8 @@ inline constexpr const char* kBoldFont = "Arial-BoldMT";
 
 Ptr<Label> label(std::string text, FontSize size, Colour tint = colour::white, const char* font = kPlainFont);
 Ptr<Label> boldLabel(std::string text, FontSize size, Colour tint = colour::white);
+/// Bold, in the warning red, with a pale halo: the red alone is too dark to read on a dark tile.
+Ptr<Label> warningLabel(std::string text, FontSize size);
 /// Wraps the label inside `box`; height 0 means as high as needed.
 Ptr<Label> boxed(Ptr<Label> label, Size box, Align align = Align::Centre,
                  VerticalAlign verticalAlign = VerticalAlign::Top);
