@@ -51,6 +51,12 @@ void Label::layOut() {
     Node::setSize(texture_ ? texture_->size() : style_.box);
 }
 
+Rect Label::linesBounds() const {
+    if (!texture_) return {{}, size()};
+    const Rect area = texture_->textArea();
+    return {area.origin.x, height() - area.origin.y - area.height(), area.width(), area.height()};
+}
+
 void Label::draw(Canvas& canvas) {
     if (!texture_ || text_.empty()) return;
     if (haloTexture_) {

@@ -22,6 +22,8 @@ public:
     /// A rim of `width` points in `colour` around the glyphs, whatever the label's own colour, so that a dark text
     /// stands out on a dark ground. Width 0 takes it away.
     void setHalo(Colour colour, float width);
+    /// Where its lines lie in the label, so that a frame can be fitted around them.
+    Rect linesBounds() const;
 
 protected:
     void draw(Canvas& canvas) override;

@@ -17,6 +17,8 @@ public:
     virtual ~Texture() = default;
     /// In points.
     virtual Size size() const = 0;
+    /// Where a text's lines lie, in points from the top left; all of any other texture.
+    virtual Rect textArea() const { return {{}, size()}; }
 };
 
 enum class Align { Left, Centre, Right };

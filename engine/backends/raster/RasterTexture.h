@@ -60,6 +60,7 @@ public:
     /// A `halo` above 0 widens the glyphs by that many points.
     TextTexture(TextLayout layout, float halo, std::shared_ptr<Fonts> fonts, std::shared_ptr<std::size_t> tally);
 
+    Rect textArea() const override { return layout_.area; }
     float resolutionFor(float shown) const override;
     Raster rasterise(float resolution) const override;
 

@@ -162,7 +162,9 @@ TextLayout::TextLayout(Fonts& fonts, std::string_view text, const TextStyle& sty
 
     // What sticks out does so evenly above and below.
     const float spare = size.height - textHeight;
-    float baseline = spare * (spare < 0 ? 0.5f : shareAbove(style.verticalAlign)) + Fonts::kAscent * fontSize;
+    const float top = spare * (spare < 0 ? 0.5f : shareAbove(style.verticalAlign));
+    area = Rect((size.width - widest) * shareBefore(style.align), top, widest, textHeight);
+    float baseline = top + Fonts::kAscent * fontSize;
     glyphs.reserve(letters.size());
     for (const Line& line : wrapped.lines) {
         float pen = (size.width - line.width * fontSize) * shareBefore(style.align);

@@ -24,6 +24,8 @@ struct TextLayout {
     /// After any shrinking.
     float fontSize = 0;
     int lines = 0;
+    /// Around the lines: as wide as the widest, from the top of the first to the bottom of the last.
+    Rect area;
     std::vector<Placed> glyphs;
 };
 

@@ -67,6 +67,9 @@ TEST_F(TextLayoutTest, AlignsBothWays) {
     EXPECT_EQ(corner(Align::Left, VerticalAlign::Top), Point(0, 0));
     EXPECT_EQ(corner(Align::Centre, VerticalAlign::Centre), Point(40, 50));
     EXPECT_EQ(corner(Align::Right, VerticalAlign::Bottom), Point(80, 100));
+
+    const TextStyle lowRight{.box = {100, 123}, .align = Align::Right, .verticalAlign = VerticalAlign::Bottom};
+    EXPECT_EQ(layOut("卡\n卡卡", lowRight).area, Rect(60, 77, 40, 46));
 }
 
 TEST_F(TextLayoutTest, ShrinksOnlyWhatOverflowsAGivenHeight) {
