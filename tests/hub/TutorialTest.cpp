@@ -1,6 +1,7 @@
 #include "tests/hub/TutorialTest.h"
 
 #include "Classes/hub/tutorial/HelpOpen.h"
+#include "engine/backends/raster/Fonts.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,52 @@ TEST_F(Overlay, TakesNoTouches) {
     overlay->HlepGameLayer(BattleHint::PlayCard);
     tapRow("map-02");
     EXPECT_TRUE(shows("MapMenuLayer"));
+}
+
+// Five languages share one tip picture, whose size lays the text out, so no tip's text may shrink to fit it.
+TEST_F(TutorialTest, EveryTipKeepsItsTextSizeAndItsPlateHoldsJustItsLines) {
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        for (const char* country : {"US", "CN", "TW", "DE", "RU"}) {
+            player.quit();
+            player.setup.frame = frame;
+            player.host.country = country;
+            startAtHome();
+            HelpLayer& overlay = *home().add(HelpLayer::create(), 50);
+            const auto tipOfStep = [&](const char* key) {
+                return [&overlay, key] { overlay.helpAll(HelpLayer::kTipPicture, visible().centre(), text(key)); };
+            };
+            const std::function<void()> tips[] = {
+                [&] { overlay.helpCardEit(); },
+                [&] { overlay.helpInfo_zb(); },
+                [&] { overlay.helpCardUp(); },
+                [&] { overlay.helpCardUp3(); },
+                [&] { overlay.helpGroom(); },
+                [&] { overlay.helpGroom2(); },
+                [&] { overlay.HlepGameLayer(BattleHint::PlayCard); },
+                [&] { overlay.HlepGameLayer(BattleHint::EndTurn); },
+                [&] { overlay.HlepGameLayer(BattleHint::OwnHero); },
+                [&] { overlay.HlepGameLayer(BattleHint::Life); },
+                [&] { overlay.HelpHelpOver(); },
+                tipOfStep("addHelpNum10"),
+                tipOfStep("addHelpNum14"),
+                tipOfStep("addHelpNum25"),
+            };
+            for (const auto& show : tips) {
+                show();
+                const Rect plate = player.picture(HelpLayer::kTipPicture)->worldBounds();
+                const auto& words = dynamic_cast<const Label&>(player.the<Label>().in(player.picture("NF-*")).node());
+                const Rect box = words.worldBounds();
+                const Rect lines(box.origin + words.linesBounds().origin, words.linesBounds().size);
+                const float size = words.style().size;
+                const float lineCount = lines.height() / (engine::Fonts::kLineHeight * size);
+                const std::string tip = format("{} in {}x{}", words.text(), frame.width, frame.height);
+                EXPECT_NEAR(lineCount, std::round(lineCount), 0.02f) << tip;
+                EXPECT_TRUE(plate.contains(lines.origin) && plate.contains(lines.at(1, 1))) << tip;
+                EXPECT_LT(plate.height() - lines.height(), size) << tip;
+                EXPECT_LT(plate.width() - lines.width(), 1.1f * size) << tip;
+            }
+        }
+    }
 }
 
 TEST_F(TutorialTest, LevelsPassedAreMarkedOnAnyDevice) {

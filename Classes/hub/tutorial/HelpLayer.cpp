@@ -13,6 +13,13 @@ constexpr float kSecondsPerCharacter = 0.04f;
 constexpr int kReadingTicks = 10;
 constexpr float kSecondsPerTapFrame = 0.3f;
 
+/// How far a tip's plate reaches beyond its lines, in font sizes: little above them, where captions lie close.
+constexpr float kPlateAbove = 0.3f;
+constexpr float kPlateBelow = 0.4f;
+constexpr float kPlateBeside = 0.5f;
+/// The plate's rounded corners and rim, which keep their size however far it stretches.
+constexpr Insets kPlateCorners{.left = 16, .top = 16, .right = 16, .bottom = 16};
+
 constexpr std::string_view kClickHand = "click";
 constexpr std::string_view kRowHand = "Lclick";
 
@@ -116,11 +123,25 @@ void HelpLayer::helpAll(std::string_view picture, Point position, const std::str
     showTip(picture, position, text, {16, 0.25f});
 }
 
+// The picture's size lays the text out, as if the picture stood at the position; what is drawn of it is stretched
+// around the lines alone, so that a short text leaves the screen below it alone.
 void HelpLayer::showTip(std::string_view picture, Point position, const std::string& message, TipLook look) {
     dismiss(tip_);
-    tip_ = add(sprite(picture), kTipZ).at(position);
-    const Size box{tip_->width() * 0.688f, tip_->height() * 0.638f};
-    tip_->add(boxed(boldLabel(message, look.fontSize, colour::brown), box)).atFraction(0.5f, look.height);
+    const Size layout = pictureSize(picture);
+    const Ptr<Label> words =
+        boxed(boldLabel(message, look.fontSize, colour::brown), {layout.width * 0.688f, layout.height * 0.638f});
+    const Point wordsAt = position + Point(0, (look.height - 0.5f) * layout.height);
+
+    const Rect lines = words->linesBounds();
+    const float em = words->style().size;
+    const Rect plate(lines.left() - kPlateBeside * em, lines.bottom() - kPlateBelow * em,
+                     lines.width() + 2 * kPlateBeside * em, lines.height() + (kPlateAbove + kPlateBelow) * em);
+    const auto back = make<NineSlice>(Asset(picture).path);
+    back->setInsets(kPlateCorners);
+    back->setSize(plate.size);
+    const Point wordsCorner = wordsAt - words->size().centre();
+    tip_ = add(back, kTipZ).at(wordsCorner + plate.centre());
+    tip_->add(words).at(words->size().centre() - plate.origin);
 }
 
 // Hands
