@@ -81,15 +81,26 @@ class PointingTest : public FrameBarTest, public testing::WithParamInterface<Siz
 TEST_P(PointingTest, TheFingertipLandsInItsRowAndAllFourRowsShow) {
     player.setup.frame = GetParam();
     startWith(SceneType::ChapterMap);
+    const Point fingertip = support::fingertip(*sprite("Lclick-0.png"));
     int index = 0;
     for (const char* art : {"buycards-16", "equip-01", "cards-03"}) {
         const Point point = bar().getBtnPoint(index++);
         const Rect bounds = row(art)->worldBounds();
         EXPECT_NEAR(point.x, bounds.left(), 1) << art;
-        EXPECT_TRUE(bounds.contains(point + support::fingertip(true))) << art << " at " << point.y;
+        EXPECT_TRUE(bounds.contains(point + fingertip)) << art << " at " << point.y;
     }
     EXPECT_EQ(bar().getBtnPoint(4), Point());
     EXPECT_GE(row("back-14")->worldBounds().bottom(), visible().bottom());
+}
+
+TEST_P(PointingTest, AHandKeepsItsFingertipWhilePressed) {
+    player.setup.frame = GetParam();
+    startWith(SceneType::ChapterMap);
+    for (const char* hand : {"click", "Lclick"}) {
+        const Point up = support::fingertip(*sprite(format("{}-0.png", hand)));
+        const Point pressed = support::fingertip(*sprite(format("{}-1.png", hand)));
+        EXPECT_LT((up - pressed).length(), 1.5f) << hand << ": " << up.x << "," << up.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PointingTest, testing::Values(Size(1136, 640), Size(1024, 768)));

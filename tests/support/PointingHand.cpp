@@ -1,6 +1,12 @@
 #include "tests/support/PointingHand.h"
 
-#include "Classes/foundation/ui/Layout.h"
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/backends/raster/RasterTexture.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/Player.h"
 
 namespace support {
@@ -16,12 +22,59 @@ constexpr int kFramesInARound = 150;
 /// No glide covers this much in one frame.
 constexpr float kJump = 50;
 
+/// The ring round the fingertip: the colour "holy", drawn at nine tenths of full strength.
+constexpr Colour kRing{255, 230, 160, 230};
+constexpr int kRingTolerance = 24;
+
+bool isRing(Colour pixel) {
+    const auto near = [](int value, int ring) { return std::abs(value - ring) <= kRingTolerance; };
+    return near(pixel.r, kRing.r) && near(pixel.g, kRing.g) && near(pixel.b, kRing.b) && near(pixel.a, kRing.a);
+}
+
+/// The centre of the circle that best fits the points (x, y), by least squares on x² + y² + D x + E y + F.
+std::optional<Point> circleCentre(const std::vector<Point>& points) {
+    double sum[3][4] = {};
+    for (const Point& p : points) {
+        const double row[4] = {p.x, p.y, 1, -(double(p.x) * p.x + double(p.y) * p.y)};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 4; ++j) sum[i][j] += row[i] * row[j];
+        }
+    }
+    // Gaussian elimination of the normal equations.
+    for (int column = 0; column < 3; ++column) {
+        if (std::abs(sum[column][column]) < 1e-9) return std::nullopt;
+        for (int other = 0; other < 3; ++other) {
+            if (other == column) continue;
+            const double factor = sum[other][column] / sum[column][column];
+            for (int j = 0; j < 4; ++j) sum[other][j] -= factor * sum[column][j];
+        }
+    }
+    return Point(-sum[0][3] / sum[0][0] / 2, -sum[1][3] / sum[1][1] / 2);
+}
+
 }  // namespace
 
-Point fingertip(bool atBar) {
-    const bool isLong = game::ConfigGeneralMethod::isFrameLong();
-    if (atBar) return isLong ? Point(55, 126) : Point(46, 140);
-    return Point(0, isLong ? 45 : 37);
+Point fingertip(const Node& hand) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&hand);
+    const auto* texture = sprite ? dynamic_cast<const RasterTexture*>(sprite->frame().texture.get()) : nullptr;
+    if (!texture) throw std::runtime_error("a hand without a picture");
+    const Rect part = sprite->frame().rect;  // Rows count down from the texture's top left.
+    const Bitmap bitmap = texture->rasterise(1).bitmap;
+    const std::vector<Colour> pixels = bitmap.straightPixels();
+
+    std::vector<Point> ring;
+    const int top = int(part.origin.y);
+    const int left = int(part.origin.x);
+    for (int y = top; y < top + int(part.height()) && y < bitmap.height; ++y) {
+        for (int x = left; x < left + int(part.width()) && x < bitmap.width; ++x) {
+            if (isRing(pixels[std::size_t(y) * bitmap.width + x])) ring.emplace_back(x + 0.5f, y + 0.5f);
+        }
+    }
+    const std::optional<Point> centre = circleCentre(ring);
+    if (!centre) throw std::runtime_error("a hand without the ring round its fingertip: " + sprite->frame().name);
+    // Pixels count down from the top; the scene counts up from the middle.
+    const Point fromMiddle = *centre - part.centre();
+    return Point(fromMiddle.x, -fromMiddle.y) * (hand.width() / part.width());
 }
 
 bool seesHand(const Player& player) { return player.seesPicture(kPlainHand) || player.seesPicture(kRowHand); }
@@ -30,7 +83,8 @@ Gesture watchHand(Player& player) {
     player.until([&] { return seesHand(player); }, "a hand", kPatience);
     const bool atBar = player.seesPicture(kRowHand);
     const Ptr<Node> hand(&player.picture(atBar ? kRowHand : kPlainHand).node());
-    const auto tip = [&] { return hand->worldBounds().centre() + fingertip(atBar); };
+    const Point offset = fingertip(*hand);
+    const auto tip = [&] { return hand->worldBounds().centre() + offset; };
     if (atBar) {
         player.wait(1);  // It may glide there first.
         return {tip(), tip()};

@@ -3,6 +3,10 @@
 
 #include "engine/core/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 namespace support {
 
 class Player;
@@ -15,8 +19,9 @@ struct Gesture {
     bool isTap() const { return from == to; }
 };
 
-/// Where the fingertip lies from the middle of the hand's picture, for the frame bar's hand or the other one.
-engine::Point fingertip(bool atBar);
+/// Where the fingertip of a hand's sprite lies from its middle: at the centre of the ring that glows round it, as the
+/// picture shows it.
+engine::Point fingertip(const engine::Node& hand);
 bool seesHand(const Player& player);
 /// Waits for a hand and watches it for a round of its motion.
 Gesture watchHand(Player& player);

@@ -1,5 +1,6 @@
 #include "Classes/cards/training/Liquid.h"
 #include "tests/cards/growth/GrowthTest.h"
+#include "tests/support/PointingHand.h"
 
 namespace game {
 namespace {
@@ -127,9 +128,9 @@ class TrainingLesson : public GrowthTest, public testing::WithParamInterface<Siz
 protected:
     /// Drags from where the hand's fingertip starts to where it stops.
     void followTheHand() {
-        constexpr Point kFingertip{0, 45};
-        const auto hand = [&] { return player.picture("click-*.png")->worldBounds().centre() + kFingertip; };
         player.untilPicture("click-1.png");
+        const Point fingertip = support::fingertip(player.picture("click-*.png").node());
+        const auto hand = [&] { return player.picture("click-*.png")->worldBounds().centre() + fingertip; };
         const Point to = hand();
         player.until([&] { return (hand() - to).length() > 20; });
         carry(hand(), to);
