@@ -123,8 +123,8 @@ void HelpLayer::helpAll(std::string_view picture, Point position, const std::str
     showTip(picture, position, text, {16, 0.25f});
 }
 
-// The picture's size lays the text out, as if the picture stood at the position; what is drawn of it is stretched
-// around the lines alone, so that a short text leaves the screen below it alone.
+// The picture's size lays the text out as if the picture stood at the position, but the picture is drawn stretched
+// around the lines alone, so that a tip covers little more of the screen than its words do.
 void HelpLayer::showTip(std::string_view picture, Point position, const std::string& message, TipLook look) {
     dismiss(tip_);
     const Size layout = pictureSize(picture);
