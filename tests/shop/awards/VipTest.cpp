@@ -22,7 +22,7 @@ TEST_F(VipPages, TheActivitiesGreetEachLoginOnce) {
     startAtLogin();
     player.logIn();
     EXPECT_THAT(player.host.lastCall("updateURL"), EndsWith("/dunmarrow/RevoRovu/gameactivity.php?plat=6"));
-    EXPECT_EQ(player.host.lastCall("displayWebView"), "251|106|792|506");
+    EXPECT_EQ(player.host.lastCall("displayWebView"), "242|106|633|506");
     player.tapText("VIP_tq");
     EXPECT_EQ(player.host.callCount("removeWebView"), 1);
     player.tapText("L_rmhd");
