@@ -34,7 +34,10 @@ BindingForm::BindingForm(MainSceneMenuLayer& menu) : MenuPage(menu) {
 }
 
 EditBox* BindingForm::addField(const char* captionKey, float captionY, float inputY, const char* placeholderKey) {
-    add(boldLabel(text(captionKey), 20, kCaptionColour)).atFraction(0.21f, captionY);
+    // The captions share one left edge, whatever their lengths.
+    constexpr float kCaptionWidth = 0.32f;
+    add(boxed(boldLabel(text(captionKey), 20, kCaptionColour), {kCaptionWidth * width(), 0}, Align::Left))
+        .atFraction(0.21f, captionY);
     return &addEditBox(inputY, text(placeholderKey));
 }
 
