@@ -25,6 +25,8 @@ public:
     void deleteEvent();
 
 private:
+    void shadeHeading(Sprite& sheet, float left, float right);
+
     Weak<ReadMessageDelegate> owner_;
     Ptr<MessageData> mail_;
 };
