@@ -17,10 +17,22 @@ protected:
 };
 
 TEST_F(ArenaResults, ChestsFollowTheWins) {
-    const struct { int wins, shown, toOpen; } cases[] = {{2, 4, 1}, {3, 5, 2}, {5, 6, 3}, {7, 0, 0}};
-    for (const auto& [wins, shown, toOpen] : cases) {
-        loseWith(Json::object({{"result", 4}, {"winTimes", wins}}).dump());
+    // A grade without a picture of its own shows none.
+    const struct {
+        int wins, shown, toOpen, grade;
+        const char* gradePicture;
+    } cases[] = {{2, 4, 1, 5, "evaluation_B13.png"},
+                 {3, 5, 2, 3, nullptr},
+                 {5, 6, 3, 9, "evaluation_S13.png"},
+                 {7, 0, 0, 10, "evaluation_SSS13.png"}};
+    for (const auto& [wins, shown, toOpen, grade, gradePicture] : cases) {
+        loseWith(Json::object({{"result", 4}, {"winTimes", wins}, {"winGrade", grade}}).dump());
         EXPECT_EQ(chests().count(), shown);
+        player.wait(0.3);  // The grade's animation ends on its last frame.
+        EXPECT_EQ(player.seesPicture("evaluation_*.png"), gradePicture != nullptr) << grade;
+        if (gradePicture) {
+            EXPECT_TRUE(player.seesPicture(gradePicture)) << player.screen();
+        }
         for (int opened = 0; opened < toOpen; ++opened) {
             EXPECT_FALSE(player.text("L_define").enabled());
             openChest();

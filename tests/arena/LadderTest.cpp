@@ -64,6 +64,27 @@ TEST_F(Ladder, AWinSwapsRanksAndShowsInTheLogAndTheTopLists) {
     expectProfileOfFreshLogin();
 }
 
+TEST_F(Ladder, WhoeverBeatThePlayerIsOfferedForRevengeUntilPaidBack) {
+    arrange([](realm::Player& me) {
+        me.world.db.run("INSERT INTO ladder_fights (attacker, defender, won, time) VALUES (29, ?, 1, ?)",
+                        {me.id, me.world.now()});
+    });
+    startAtLadder();
+    const auto revenges = [this] { return player.count(player.text("P_fc")); };
+    EXPECT_EQ(revenges(), 1);
+    EXPECT_TRUE(player.sees(player.text("P_fc").in(player.picture(kLadderRowPicture).with(player.label("Cadoc")))));
+
+    rig(Odds::Win);
+    challenge();
+    EXPECT_EQ(realm.lastBody("downfightcard.php"), "DeviceID=test&herorank=37&fightrank=29&fightid=29&revenge=1");
+    skipBattle();
+    player.untilPicture("MBN-back-14.png");
+    EXPECT_EQ(realm.lastBody("pvpfinish_.php"), GenenalUpdate::getRequestData_UpdatePvpOver("29", "1", "1"));
+    goBack();
+    player.until<PvP_RankLayer>();
+    EXPECT_EQ(revenges(), 0);
+}
+
 TEST_F(Ladder, OffersRivalsNearThePlayersLevelSomeWeaker) {
     // Climbed among stronger computer-run players.
     arrange([](realm::Player& me) {
