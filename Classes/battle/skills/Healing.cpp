@@ -55,6 +55,8 @@ void heal(SkillData& action) {
     for (Card* card : action.ownCards) {
         if (isHealable(*card) && card->hp < card->orgLife) wounded.push_back(card);
     }
+    // The pick itself, not a card found again by its instance id: cards made from the catalogue share an empty one,
+    // and a namesake could be dead or unhurt.
     Card& target = wounded.empty() ? action.caster : *wounded[battle.draw(wounded.size())];
     battle.playSound("Cure.wav");
     battle.showMove(EffectCode::StatusWobble, action.caster, &target);

@@ -383,6 +383,79 @@ TEST_F(ScenarioTest, ASplashThatWashesPoisonOffTakesItsIconToo) {
                                                                  testing::Field(&Effect::icon, StatusIcon::Poison))));
 }
 
+TEST_F(ScenarioTest, AControlledCardNeitherActsNorSpendsItsSlot) {
+    ScriptedRandom random({0, 99});  // Only the free card draws: its one target, then no burn.
+    Battle battle({}, random);
+    lineUp(battle, SideId::Opponent, {kPlain});
+    lineUp(battle, SideId::Player, {kPlain});
+    Card& card = *battle.player.field[0];
+    card.add(StatusList::Control, kParalysed);
+    Skill skill(battle);
+    const auto act = [&](SkillId id) {
+        skill.setCardsCDSave(card, 2);
+        skill.attackWhenAdmittance(static_cast<int>(id), 0);
+        skill.attack(static_cast<int>(id), 0);
+        skill.finish();
+    };
+
+    for (const SkillId id : {SKMeteor_Shower, SKHeroic, kNormal}) act(id);
+    EXPECT_EQ(describe(battle.player.field) + " | " + describe(battle.opponent.field), "5000/1000 C1 | 5000/1000");
+    EXPECT_EQ(card.skills[2].cooldown, 0);
+    EXPECT_THAT(battle.effects, testing::IsEmpty());
+
+    refreshBuff(battle, card);
+    act(SKMeteor_Shower);
+    EXPECT_EQ(describe(battle.opponent.field), "4500/1000");
+    EXPECT_EQ(card.skills[0].cooldown, 0);
+    EXPECT_EQ(card.skills[2].cooldown, 4);
+    refreshBuff(battle, card);
+    EXPECT_EQ(card.skills[2].cooldown, 3);
+
+    // A card that died in its turn keeps what it had.
+    card.add(StatusList::AttackBuff, {Status::Heroic, 0.25f, true, 1});
+    battle.storeLife(card, 0);
+    refreshBuff(battle, card);
+    EXPECT_EQ(card.skills[2].cooldown, 3);
+    EXPECT_EQ(describe(card), "0/1000 B1");
+}
+
+TEST_F(ScenarioTest, AStatusThatRunsOutTakesItsIconsAlong) {
+    struct Case {
+        StatusList list;
+        Status status;
+        std::vector<StatusIcon> icons;
+    };
+    const Case kCases[] = {
+        {StatusList::Control, Status::Paralysis, {StatusIcon::Paralysis, StatusIcon::Control}},
+        {StatusList::Control, Status::Shock, {StatusIcon::Control}},
+        {StatusList::Control, Status::WingClip, {StatusIcon::Control}},
+        {StatusList::Control, Status::Shelter, {StatusIcon::Control}},
+        {StatusList::AttackDebuff, Status::Cold, {StatusIcon::Cold}},
+        {StatusList::AttackDebuff, Status::Senescence, {}},
+        {StatusList::AttackBuff, Status::Heroic, {}},
+        {StatusList::LifeDebuff, Status::Ignite, {StatusIcon::Burn}},
+        {StatusList::LifeDebuff, Status::MeteorShower, {StatusIcon::Burn}},
+        {StatusList::LifeDebuff, Status::Venom, {StatusIcon::Poison}},
+        {StatusList::LifeDebuff, Status::VenomSplash, {StatusIcon::Poison}},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(static_cast<int>(test.status));
+        ScriptedRandom random;
+        Battle battle({}, random);
+        lineUp(battle, SideId::Player, {kPlain});
+        Card& card = *battle.player.field[0];
+        card.add(test.list, {test.status, 0, true, 1});
+        refreshBuff(battle, card);
+
+        std::vector<StatusIcon> removed;
+        for (const Effect& effect : battle.effects) {
+            if (effect.code == EffectCode::RemoveIcon) removed.push_back(effect.icon);
+        }
+        EXPECT_EQ(removed, test.icons);
+        EXPECT_EQ(describe(card), "5000/1000");
+    }
+}
+
 TEST_F(ScenarioTest, NoSkillLacksAScenario) {
     std::set<SkillId> covered;
     for (const Scenario& scenario : kScenarios) {
