@@ -97,6 +97,29 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     EXPECT_TRUE(player.seesPicture("mapBOSSBN_on.png")) << player.screen();
 }
 
+TEST_F(Story, ATapWhileALineIsTypedShowsItWholeAndTheNextTapGoesOn) {
+    startAtMap({2, 3, 3});
+    openFirstChapter();
+    player.tap(stage(2));
+    player.untilPicture("npc-maren.png");
+    const support::Query line = player.ofClass("DialogueNpc");
+    player.wait(0.25);
+    const std::string typed = line.text();
+    tapDialogue();
+    player.wait(0.15);
+    const std::string whole = line.text();
+    EXPECT_GT(whole.size(), typed.size() + 3);
+    EXPECT_TRUE(whole.starts_with(typed)) << typed << " / " << whole;
+    player.wait(2);
+    EXPECT_EQ(line.text(), whole);
+    EXPECT_EQ(realm.requestCount("downloadtask.php"), 0);
+
+    // The stage's one line leads into its battle.
+    tapDialogue();
+    EXPECT_EQ(realm.requestCount("downloadtask.php"), 1);
+    player.until<GameScene>();
+}
+
 TEST_F(Story, TheDeckSlotNoticeWaitsForTheStoryToEnd) {
     deckNoticeLevel = 15;
     arrange([](realm::Player& me) { me.setLevel(20); });

@@ -209,6 +209,39 @@ TEST_F(Effects, BoltsSpreadToTheSidesTheyName) {
     }
 }
 
+/// In a frame of the given size; the number is the scale there of a skill sheet that asks for 2.
+class SkillSheets : public Effects, public testing::WithParamInterface<std::pair<Size, float>> {
+protected:
+    void SetUp() override {
+        player.setup.frame = GetParam().first;
+        Effects::SetUp();
+    }
+
+    const Node& sheet() {
+        const Node* sprite = face().childByTag(180);
+        if (!sprite) throw support::Stuck("no skill sheet on the card");
+        return *sprite;
+    }
+};
+
+TEST_P(SkillSheets, TurnAsTheChainAttackPointsAndGrowOnlyOnLongFrames) {
+    const std::pair<int, float> turns[] = {{2, 180}, {-1, -90}, {1, 90}, {0, 0}, {3, 0}};
+    for (const auto& [direction, degrees] : turns) {
+        Effect chain = effect(EffectCode::ChainAttack);
+        chain.direction = direction;
+        begin({chain});
+        EXPECT_EQ(sheet().rotation(), degrees) << direction;
+        player.until([this] { return reports > 0; }, "the queue's report", 5);
+    }
+    Effect curse = effect(EffectCode::Damnation);
+    curse.scale = 2;
+    begin({curse});
+    EXPECT_FLOAT_EQ(sheet().scale(), GetParam().second);
+}
+INSTANTIATE_TEST_SUITE_P(Frames, SkillSheets,
+                         testing::Values(std::pair(Size(1136, 640), 2.f), std::pair(Size(1024, 768), 0.83f)),
+                         [](const auto& test) { return std::to_string(static_cast<int>(test.param.first.width)); });
+
 TEST_F(Effects, ChainLightLeapsToTheNextLinkButNotFromTheFifth) {
     Effect link = effect(EffectCode::ChainLight);
     link.direction = 1, link.distance = 2, link.scale = 0.9f;

@@ -129,6 +129,41 @@ TEST_F(Result, FightingAgainAsksAboutStaminaAndTheBag) {
     EXPECT_EQ(hero().getpop(false), SceneType::ChapterMap);
 }
 
+TEST_F(Result, FightingAgainCostsWhatTheStagesTrackAsksAndOtherwiseOffersTheMall) {
+    struct Track {
+        int track;
+        bool normal;
+        int price;
+    };
+    prepare(Odds::Lose);
+    for (const auto [track, normal, price] : {Track{1, false, 10}, Track{2, true, 15}, Track{3, true, 20}}) {
+        enterStage();
+        GameScene::_pointsType = track;
+        GameScene::_isNormal = normal;
+        skipBattle();
+        // Current and extra stamina count together.
+        hero().stamina = price / 2;
+        hero().extraStamina = price - price / 2;
+        player.tapText("Msg_zlyc");
+        ASSERT_FALSE(player.seesText("L_tlbzTips")) << track;
+        // A boss stage cannot be skipped in its first round.
+        untilOwnTurn();
+        player.tapText("L_zdzd");
+        player.until<GameOver>(kLongBattle);
+        player.wait(0.7);
+
+        --hero().extraStamina;
+        player.tapText("Msg_zlyc");
+        ASSERT_TRUE(player.seesText("L_tlbzTips")) << track;
+        if (track == 3) break;
+        player.tapText("L_qx");
+        player.until(player.ofClass("MainScene"), 3);
+    }
+    player.tapText("L_define");
+    EXPECT_TRUE(player.sees(player.ofClass("ShopLayer")));
+    EXPECT_TRUE(player.seesPicture("store-stamina.png"));
+}
+
 TEST_F(Result, ADefeatsShortcutsOpenOnlyWhatIsUnlocked) {
     prepare(Odds::Lose);
     enterStage();
