@@ -83,6 +83,22 @@ TEST_F(Upgrade, PreviewStopsAtTheNeedAndAtTheHighestLevel) {
     EXPECT_EQ(levels(0, {"155", "155"}), 10);
 }
 
+TEST_F(Upgrade, TheCostIsCutOffAfterEachMaterialAsTheRealmCharges) {
+    // Each gives 128 experience at 0.8 gold: 102.4 apiece, so 306 for three, where the whole would make 307.
+    startWithTarget({{1, 1}, {2, 1}, {3, 1}});
+    for (const int kind : {1, 2, 3}) feed(kind);
+    EXPECT_TRUE(player.seesLabel("306")) << player.screen();
+
+    hero().gold = 305;
+    upgrade();
+    acknowledge("L_cpsjTips3");
+    EXPECT_EQ(realm.requestCount(kEndpoint), 0);
+    hero().gold = 306;
+    upgrade();
+    EXPECT_EQ(hero().gold, kGold - 306) << "the gold that the realm has left";
+    expectRealmAgrees();
+}
+
 TEST_F(Upgrade, AGainWithoutALevelShowsAtOnce) {
     startWithTarget({1});
     feed(1);
