@@ -177,8 +177,15 @@ TEST_F(Tower, ResetsAreFreeThenPaidThenUsedUp) {
     expectBalancesAgree();
 
     finishAFloor();
+    const int vipLevel = hero().vipLevel;
+    hero().vipLevel = 10;
     tapReset();
-    EXPECT_TRUE(player.seesText("Meg_czsx") && player.seesText("Meg_hdjh"));
+    EXPECT_TRUE(player.seesText("Meg_czsx"));
+    EXPECT_FALSE(player.seesText("Meg_zcz") || player.seesText("Meg_hdjh")) << "no recharge hint at the top VIP level";
+    confirm("L_qx");
+    hero().vipLevel = vipLevel;
+    tapReset();
+    EXPECT_TRUE(player.seesText("Meg_czsx") && player.seesText("Meg_zcz") && player.seesText("Meg_hdjh"));
     confirm("L_moeny");
     EXPECT_TRUE(shows("ShopLayer"));
     EXPECT_EQ(realm.requestCount("resteTower.php"), 2);
