@@ -144,6 +144,8 @@ void DownloadList::resourceArrived(const HttpResponse& response) {
         log("完成{}", name);
         if (matchesDigest(name)) return countFinished();
         log("写入后MD5不匹配重新下载文件:{}", name);
+        // Bytes that fail their digest are never left where the screens load pictures and sounds from.
+        files::remove(downloadPath(name));
     }
     downloadPNGAgain(response);
 }

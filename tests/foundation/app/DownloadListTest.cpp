@@ -91,14 +91,14 @@ TEST_F(Downloads, TheFirstThreeFilesAreAskedForUntilTheyCome) {
     EXPECT_TRUE(isIntact(kFileList));
 }
 
-TEST_F(Downloads, EachFileGetsThreeTriesAndIsThenLeftForTheNextStart) {
+TEST_F(Downloads, EachFileGetsThreeTriesAndIsThenLeftMissingForTheNextStart) {
     for (const char* name : {"cards-001.png", "cards-026.png", "cards-037.png"}) files::remove(downloadPath(name));
     for (int i = 0; i < 3; ++i) realm.answerNext("cards-001.png", "wrong bytes");
     for (int i = 0; i < 3; ++i) realm.answerNext("cards-026.png", "");
     for (int i = 0; i < 2; ++i) realm.answerNext("cards-037.png", "wrong bytes");
     player.start();
     for (const char* name : {"cards-001.png", "cards-026.png", "cards-037.png"}) EXPECT_EQ(realm.requestCount(name), 3);
-    EXPECT_FALSE(isIntact("cards-001.png"));
+    EXPECT_FALSE(files::exists(downloadPath("cards-001.png")));
     EXPECT_FALSE(files::exists(downloadPath("cards-026.png")));
     EXPECT_TRUE(isIntact("cards-037.png"));
 
