@@ -2,6 +2,7 @@
 #include "Classes/cards/strip/CardScrollView.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/net/SocktChat.h"
+#include "Classes/foundation/ui/CardSprites.h"
 #include "engine/core/Files.h"
 #include "tests/cards/CardsTest.h"
 
@@ -132,6 +133,30 @@ TEST_F(CardsDetailGallery, OnlyTheWorldBossHasNoFace) {
     namesake->id = boss;
     CardInfo::open(*director().nextScene(), *namesake, 100);
     EXPECT_TRUE(player.sees(player.card("19").in(popup)));
+}
+
+TEST_F(CardDetail, TheWorldBossFaceHasNoLevelAndItsNumbersHalfWayUp) {
+    startAtHome();
+    player.tapPicture("main-bossBN.png");
+    player.until([] { return !SocktChat::share().worldBoss().bossName.empty(); }, "the boss's name");
+    for (const std::string& listId : {SocktChat::share().worldBoss().bossName, std::string("19")}) {
+        const bool boss = listId != "19";
+        const auto card = make<Card>(listId);
+        card->level = 77;
+        for (const Face face : {Face::Medium, Face::Large}) {
+            const Ptr<Sprite> drawn = getFrontSprite(*card, CostBadge::Shown, face);
+            director().nextScene()->add(drawn, 100).centred();
+            // Only the medium face, which the battle shows, makes room for the boss's picture.
+            const bool moved = boss && face == Face::Medium;
+            const auto* life = drawn->childByTag<Label>(CardFrontSprite::kLifeTag);
+            const auto* attack = drawn->childByTag<Label>(CardFrontSprite::kAttackTag);
+            ASSERT_TRUE(life && attack);
+            EXPECT_FLOAT_EQ(life->y(), (moved ? 0.545f : 0.07f) * drawn->height()) << listId;
+            EXPECT_FLOAT_EQ(attack->x(), (moved ? 0.076f : 0.16f) * drawn->width()) << listId;
+            EXPECT_EQ(player.seesLabel("77"), !moved) << listId;
+            drawn->removeFromParent();
+        }
+    }
 }
 
 TEST_F(CardDetail, SumsUpEitherSideOfABattle) {

@@ -158,6 +158,37 @@ TEST_F(Screens, ACardShowsItsRebirthAndWhatIsStillLocked) {
     EXPECT_TRUE(player.seesPicture("cards-UPBG-M.png") && player.seesPicture("card_costbg.png"));
 }
 
+TEST_F(Screens, TheLoanMarkAndTheCostBadgeDependOnTheFace) {
+    const auto ownCard = make<Card>("137");
+    ownCard->id = "5";
+    hero().borrowed = {make<Card>("7")};
+    hero().borrowed.front()->id = "5";
+    const auto faceOf = [&](bool replaced, Face face) {
+        ownCard->re = replaced;
+        probe->removeAllChildren();
+        return probe->add(getFrontSprite(*ownCard, CostBadge::Hidden, face)).at(300, 300).get();
+    };
+    // The medium face marks only the friend's card; the large one also the own card whose place it took.
+    const struct {
+        bool replaced;
+        Face face;
+        const char* mark;
+        bool marked;
+    } kCases[] = {{false, Face::Medium, "friends-Cardicon-M.png", true},
+                  {true, Face::Medium, "friends-Cardicon-M.png", false},
+                  {true, Face::Large, "friends-Cardicon.png", true}};
+    for (const auto& each : kCases) {
+        Node* face = faceOf(each.replaced, each.face);
+        EXPECT_EQ(player.seesPicture(each.mark), each.marked) << each.mark << " " << each.replaced;
+        // A medium face keeps its hidden badge for later; a large one drawn without it has none.
+        CardFrontSprite::showCost(*face);
+        EXPECT_EQ(player.seesPicture("card_costbg.png"), each.face == Face::Medium) << each.mark;
+    }
+    ownCard->id = "6";
+    faceOf(false, Face::Large);
+    EXPECT_FALSE(player.seesPicture("friends-Cardicon.png"));
+}
+
 TEST_F(Screens, AnEquipmentTileWarnsOnlyOfALevelAboveThePlayers) {
     Equipment sword("1");
     sword.level = 3;
