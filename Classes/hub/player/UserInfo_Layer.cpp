@@ -174,7 +174,8 @@ void UserInfo_Layer::showSharecont() {
     removeAllChildren();
     const Point centre = visible().centre();
     add(sprite("PUB-Bg3.png")).at(centre);
-    Node& frame = *add(sprite("bonus-bg3.png"), 1).at(centre.x, centre.y - 0.8f * unit().height);
+    // The frame only lays the lines out; they stand on the background.
+    Node& frame = *add(sprite("bonus-bg3.png"), 1).at(centre.x, centre.y - 0.8f * unit().height).opacity(0);
 
     ServerList& servers = ServerList::share();
     servers.getServerInfo(servers.chosenIndex);
