@@ -78,7 +78,7 @@ TEST_F(PlayerCard, ShowsThePlayersOwnFigures) {
     me.needExp = 0;
     player.tapText("M_fx");
     EXPECT_TRUE(player.seesLabel(text("Msg_yqm1") + ": " + me.invitationCode));
-    EXPECT_FALSE(player.seesPicture("bonus-bg3.png"));
+    EXPECT_TRUE(player.seesPicture("bonus-bg3.png"));
     player.tapText("M_fx");
     player.tapPicture("main-HUO-closeBN.png");
     EXPECT_TRUE(player.seesLabel("0.0%"));

@@ -174,8 +174,8 @@ void UserInfo_Layer::showSharecont() {
     removeAllChildren();
     const Point centre = visible().centre();
     add(sprite("PUB-Bg3.png")).at(centre);
-    // The frame only lays the lines out; they stand on the background.
-    Node& frame = *add(sprite("bonus-bg3.png"), 1).at(centre.x, centre.y - 0.8f * unit().height).opacity(0);
+    // The frame lays the lines out, and is left in sight so that they do not stand bare on the hall.
+    Node& frame = *add(sprite("bonus-bg3.png"), 1).at(centre.x, centre.y - 0.8f * unit().height);
 
     ServerList& servers = ServerList::share();
     servers.getServerInfo(servers.chosenIndex);
