@@ -136,9 +136,8 @@ void strikeBack(Player& player) {
     std::int64_t& foughtOn = player.counter("ladder.foughtOn");
     if (foughtOn == 0 || foughtOn == world.today()) return;
     foughtOn = 0;
-    const auto power = [](const Player& side) { return side.deckStrength().life + 2 * side.deckStrength().attack; };
     for (const Id id : world.selectPlayers("WHERE computer AND rank = ?", {player.rank + 1})) {
-        recordFight(world.player(id), player, power(world.player(id)) > power(player));
+        recordFight(world.player(id), player, world.player(id).deckStrength().power() > player.deckStrength().power());
     }
 }
 

@@ -12,6 +12,9 @@ namespace realm {
 struct Strength {
     int life = 0;
     int attack = 0;
+
+    /// What it counts for in a fight, where a point of attack is worth about two of life.
+    int power() const { return life + 2 * attack; }
 };
 
 struct Card {
