@@ -1,6 +1,8 @@
 #include "realm/model/Newcomers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "realm/Api.h"
@@ -80,26 +82,54 @@ void giveStarterItems(Player& player) {
     grant(player, {.gold = recipe.gold, .stone = recipe.stone, .drawings = {recipe.id}, .materials = recipe.materials});
 }
 
-/// Fills the slots with cards that suit the level, each within an even share of the cost that is left.
-void giveComputerDeck(Player& player) {
+/// What a computer-run player's deck weighs, worn equipment included. It rises smoothly with the level, at about seven
+/// tenths of what somebody holds who has played the campaign and no more, so that people mostly beat those of their own
+/// level and can hope against those a little above.
+int computerDeckPower(int level) {
+    constexpr double kAtLevel12 = 6000;
+    constexpr double kOffset = 5;
+    constexpr double kExponent = 1.6;
+    return static_cast<int>(kAtLevel12 * std::pow((level + kOffset) / (12 + kOffset), kExponent));
+}
+
+/// What computer-run players choose from: every fighter at every level.
+std::vector<Card> computerCards(const Catalogue& catalogue) {
+    std::vector<Card> cards;
+    for (const int kind : catalogue.fighters()) {
+        const int maxLevel = catalogue.grade(catalogue.card(kind).stars, 0).maxLevel;
+        for (int level = 0; level <= maxLevel; ++level) cards.push_back(makeCard(catalogue, kind, level));
+    }
+    return cards;
+}
+
+/// Fills the slots one by one, each with a card that brings the deck's power towards the curve, within an even share of
+/// the cost and of the power that are left. Of those that come near, one is taken at random; failing that, the nearest.
+/// Card levels stay as modest as a person's, so that the power comes from better cards: cheap ones grown far would all
+/// come out in the first rounds.
+void giveComputerDeck(Player& player, const std::vector<Card>& choice) {
+    constexpr int kNearEnoughPercent = 5;
+    const int maxCardLevel = 1 + player.level / 6;
     World& world = player.world;
+    const Catalogue& catalogue = world.catalogue;
     const LevelBenefits benefits = player.benefits();
-    const int bestStars = std::min(2 + player.level / 12, 5);
+    const int bonus = player.wornBonus().power();
+    int powerLeft = computerDeckPower(player.level);
     int costLeft = benefits.costLimit;
     std::vector<Id> deck;
     for (int slotsLeft = benefits.deckSlots; slotsLeft > 0; --slotsLeft) {
-        std::vector<int> affordable;
-        for (int stars = bestStars - world.random.between(0, 1); stars >= 1 && affordable.empty(); --stars) {
-            affordable = world.catalogue.fighters(stars);
-            std::erase_if(affordable, [&](int kind) {
-                return deckCost(world.catalogue, {.kind = &world.catalogue.card(kind)}) > costLeft / slotsLeft;
-            });
+        const int wanted = powerLeft / slotsLeft;
+        const auto miss = [&](const Card& card) { return std::abs(card.trained().power() + bonus - wanted); };
+        std::vector<const Card*> near;
+        const Card* nearest = nullptr;
+        for (const Card& card : choice) {
+            if (card.level > maxCardLevel || deckCost(catalogue, card) > costLeft / slotsLeft) continue;
+            if (100 * miss(card) <= kNearEnoughPercent * wanted) near.push_back(&card);
+            if (!nearest || miss(card) < miss(*nearest)) nearest = &card;
         }
-        if (affordable.empty()) continue;
-        const int kind = world.pick(affordable);
-        const int maxLevel = world.catalogue.grade(world.catalogue.card(kind).stars, 0).maxLevel;
-        const Card& card = player.addCard(kind, std::min(player.level / 6 + world.random.between(0, 1), maxLevel));
-        costLeft -= deckCost(world.catalogue, card);
+        if (!nearest) continue;
+        const Card& card = player.addCard(near.empty() ? *nearest : *world.pick(near));
+        costLeft -= deckCost(catalogue, card);
+        powerLeft -= player.strengthOf(card).power();
         deck.push_back(card.id);
     }
     player.setDeck(deck);
@@ -121,7 +151,7 @@ void giveComputerEquipment(Player& player) {
     }
 }
 
-void createComputerPlayer(World& world, int place) {
+void createComputerPlayer(World& world, int place, const std::vector<Card>& choice) {
     Player& player = world.addPlayer(place + 1, kComputerNames[place]);
     player.computer = true;
     player.guided = true;
@@ -133,8 +163,8 @@ void createComputerPlayer(World& world, int place) {
     player.setLevel(kLowestComputerLevel +
                     static_cast<int>((kHighestComputerLevel - kLowestComputerLevel) * height * height));
     player.vipPoints = vipBenefitsAt(player.level / 12).points;
-    giveComputerDeck(player);
     giveComputerEquipment(player);
+    giveComputerDeck(player, choice);
     player.report(Event::Registered);
 }
 
@@ -159,7 +189,8 @@ Player& createPerson(World& world, Id id, std::string_view nickname) {
 
 void createComputerPlayers(World& world) {
     if (!world.selectPlayers("WHERE computer LIMIT 1").empty()) return;
-    for (int place = 0; place < kComputerCount; ++place) createComputerPlayer(world, place);
+    const std::vector<Card> choice = computerCards(world.catalogue);
+    for (int place = 0; place < kComputerCount; ++place) createComputerPlayer(world, place, choice);
 }
 
 }  // namespace realm

@@ -44,6 +44,14 @@ TEST_F(Arena, TheMenuRefusesLowLevelsAndAClosedArena) {
 }
 
 TEST_F(Arena, AFreeRunIsWonToItsEndAndTheSeasonPaysOut) {
+    // Two unbeatable cards leave columns open, through which a wide deck can still wear the hero down.
+    arrange([](realm::Player& me) {
+        std::vector<realm::Id> fighters;
+        for (const realm::Card& card : me.cards) {
+            if (!card.kind->isExperience()) fighters.push_back(card.id);
+        }
+        me.setDeck(fighters);
+    });
     startAtArena();
     rig(Odds::Win);
     enterFree();

@@ -1,4 +1,6 @@
 // The starter and the computer-run players are picked by rule, so these tests hold the rules against the built content.
+#include <cmath>
+
 #include "tests/realm/support/RealmTest.h"
 
 namespace realm::testing {
@@ -57,6 +59,26 @@ TEST_F(NewcomersTest, ComputerPlayersHoldTheLadderWithFullDecks) {
         }
         EXPECT_GE(rank, 24);
         EXPECT_EQ(world.player(ada.playerId).rank, rank + 1);
+    });
+}
+
+// A step in strength leaves somebody who has outgrown the players of his level no rival that he can beat.
+TEST_F(NewcomersTest, ComputerPlayersDecksGrowSmoothlyWithTheLevel) {
+    constexpr double kMostGrowthPerLevel = 1.2;
+    realm.transact([&](World& world) {
+        int lowerLevel = 0;
+        int lowerPower = 0;
+        for (const Id id : world.selectPlayers("WHERE computer ORDER BY level, id")) {
+            const Player& player = world.player(id);
+            const int power = player.deckStrength().power();
+            if (lowerLevel != 0 && lowerLevel < player.level) {
+                EXPECT_GT(power, lowerPower) << player.nickname << " at level " << player.level;
+                EXPECT_LE(power, lowerPower * std::pow(kMostGrowthPerLevel, player.level - lowerLevel))
+                    << player.nickname << " at level " << player.level << " against level " << lowerLevel;
+            }
+            lowerLevel = player.level;
+            lowerPower = power;
+        }
     });
 }
 
