@@ -18,7 +18,7 @@ bool fits(std::string_view name, std::string_view pattern) {
 
 /// An unknown key must not pass for a text that is merely absent.
 std::string wordsOf(std::string_view key) {
-    const std::string words = game::YLocalizedStringGetter::share().getStringByKey(key);
+    std::string words = game::YLocalizedStringGetter::share().getStringByKey(key);
     if (words.empty()) throw Stuck(format("there is no text with the key {}", key));
     return words;
 }

@@ -47,6 +47,7 @@ void SecondPlayer::State::spawn(std::vector<std::string> arguments) {
     socket = ends[0];
 
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
@@ -69,7 +70,7 @@ std::string SecondPlayer::State::readLine() {
         if (size <= 0) throw std::runtime_error("the second player's process has ended");
         received.append(buffer, size);
     }
-    const std::string line = received.substr(0, received.find('\n'));
+    std::string line = received.substr(0, received.find('\n'));
     received.erase(0, line.size() + 1);
     return line;
 }
