@@ -1,5 +1,6 @@
 #include "tests/content/AskedFor.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 

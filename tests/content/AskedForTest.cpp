@@ -3,6 +3,7 @@
 // a path that no other test reaches is checked too. What the scan cannot settle is printed, never passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
