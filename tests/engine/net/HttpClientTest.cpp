@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 class Http : public ScratchFolderTest {
 protected:
     Ptr<HttpRequest> request(std::string url) {
-        const auto request = make<HttpRequest>();
+        auto request = make<HttpRequest>();
         request->url = std::move(url);
         request->handler = [this](HttpResponse& response) { responses.push_back(&response); };
         return request;

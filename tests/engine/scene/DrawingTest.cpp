@@ -20,7 +20,7 @@ protected:
     static const std::vector<Vertex>& vertices() { return director().buildDrawList().vertices; }
 
     std::string list(const std::string& name, std::string_view json) {
-        const std::string path = folder_ + "/" + name;
+        std::string path = folder_ + "/" + name;
         files::write(path, writePropertyList(*Json::parse(json)));
         return path;
     }

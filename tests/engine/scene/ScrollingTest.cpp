@@ -33,6 +33,7 @@ protected:
         std::map<float, int> byDepth;
         for (const Ptr<Node>& cell : view.container()->children()) byDepth[-cell->y()] = cell->tag();
         std::vector<int> rows;
+        rows.reserve(byDepth.size());
         for (const auto& [depth, row] : byDepth) rows.push_back(row);
         return rows;
     }
