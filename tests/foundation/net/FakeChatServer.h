@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "Classes/foundation/Engine.h"
 #include "Classes/foundation/net/CBase64.h"
 
@@ -69,7 +71,9 @@ private:
         const int on = 1;
         ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         socklen_t size = sizeof address_;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address_), size);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address_), size) != 0) {
+            throw std::runtime_error("the fake chat server gets no port");
+        }
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address_), &size);
     }
 
