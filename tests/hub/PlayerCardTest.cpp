@@ -55,6 +55,7 @@ protected:
             realm::Player& champion = me.world.player(kChampion);
             champion.equipment.clear();
             std::vector<realm::Id> pieces;
+            pieces.reserve(6);
             for (int slot = 0; slot < 6; ++slot) pieces.push_back(champion.addEquipment(1 + slot + slot % 5 * 6).id);
             champion.wear(pieces);
             champion.addEquipment(1);

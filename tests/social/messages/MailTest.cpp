@@ -57,7 +57,7 @@ TEST_F(Mail, ReadingMarksOnceAndDeletingReturnsToTheList) {
     EXPECT_TRUE(shows("ReadMessage") && player.seesLabel("%n{}\n\uFFFD"));
     player.tap(player.scrollTo(player.picture("MBN-back-14.png")));
     player.wait(1);
-    EXPECT_EQ(player.label(odd)->colour(), Colour(128, 128, 128));
+    EXPECT_EQ(player.label(odd)->colour(), (Colour{128, 128, 128}));
 
     const int requests = realm.requestCount(kEndpoint);
     read(odd);
