@@ -28,7 +28,7 @@ void WholeBattle(benchmark::State& state) {
     for (CardList& deck : decks) deck = randomDeck(random, kDeckSize);
 
     TurnCounter counter;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         hero().deck = decks[random.between(0, kDecks - 1)];
         // The opponent fights with its own cards, so it needs fresh ones.
         enemy().clearFightingCards();

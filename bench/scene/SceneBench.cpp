@@ -18,7 +18,9 @@ void crowdedFrame(benchmark::State& state) {
                                     {std::make_shared<BlankTexture>(), {0, 0, 32, 32}}};
     const auto scene = make<Scene>();
     for (int index = 0; index < state.range(0); ++index) {
-        Sprite* card = scene->add(make<Sprite>(pictures[0])).at(100 + index % 10 * 100, 100 + index / 10 * 40);
+        const int column = index % 10;
+        const int row = index / 10;
+        Sprite* card = scene->add(make<Sprite>(pictures[0])).at(100 + column * 100, 100 + row * 40);
         for (int part = 1; part < 20; ++part) card->add(make<Sprite>(pictures[part % 2])).at(part, part);
         card->run(act::forever(act::sequence(act::together(act::moveBy(0.1f, {0, 20}), act::rotateBy(0.1f, 10)),
                                              act::moveBy(0.1f, {0, -20}))));
