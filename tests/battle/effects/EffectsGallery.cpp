@@ -29,7 +29,8 @@ private:
 
     void start(Effect effect, int strip, int column) {
         constexpr int kCards[] = {104, 26, 37, 101, 95, 91, 137};
-        const Point place = kCell.at(strip % 2 * kFrames + column + 0.5f, 4.5f - static_cast<float>(strip / 2));
+        const int row = strip / 2;
+        const Point place = kCell.at(strip % 2 * kFrames + column + 0.5f, 4.5f - row);
         Card& card = addCard(kCards[strip % std::size(kCards)], place);
         effect.actor = effect.target = &card;
         effect.group.push_back(&card);
