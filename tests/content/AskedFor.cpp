@@ -259,6 +259,7 @@ std::vector<std::string> fromCode(const std::string& file, const std::string& sh
 
 std::vector<std::string> each(const std::string& pattern, const std::vector<std::string>& values) {
     std::vector<std::string> names;
+    names.reserve(values.size());
     for (const std::string& value : values) names.push_back(fmt::format(fmt::runtime(pattern), value));
     return names;
 }
