@@ -164,7 +164,7 @@ TEST_F(CardDetail, SumsUpEitherSideOfABattle) {
     startAtHome();
     const auto figures = [&](SummarySide side) {
         home().add(CardInfo::create(), 100)->initEq(side, nullptr);
-        const std::string shown = player.picture("userinfo-bg_e.png").text();
+        std::string shown = player.picture("userinfo-bg_e.png").text();
         player.tapPicture("userinfo-bg_e.png");
         return shown;
     };

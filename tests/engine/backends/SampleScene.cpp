@@ -99,7 +99,7 @@ Placed<NineSlice> addPanel(Scene& scene, Size size, const char* caption) {
 
 Ptr<Scene> makeSampleScene() {
     writeContent();
-    const auto scene = make<Scene>();
+    auto scene = make<Scene>();
     scene->add(make<ColourLayer>(Colour{28, 24, 44}));
     addLabels(*scene);
     addTable(*scene);

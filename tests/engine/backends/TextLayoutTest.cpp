@@ -16,6 +16,7 @@ protected:
         std::map<float, int> byBaseline;
         for (const auto& placed : layout.glyphs) ++byBaseline[placed.baseline];
         std::vector<int> counts;
+        counts.reserve(byBaseline.size());
         for (const auto& [baseline, count] : byBaseline) counts.push_back(count);
         return counts;
     }

@@ -9,7 +9,7 @@ class Time : public SceneTest {
 protected:
     /// Counts its timer in `ticks_`, and moves right at 60 points a second.
     Ptr<Node> walker() {
-        const auto node = make<Node>();
+        auto node = make<Node>();
         node->schedule("tick", 0.5f, [this] { ++ticks_; });
         node->run(act::forever(act::moveBy(0.25f, {15, 0})));
         return node;
