@@ -88,7 +88,9 @@ void changeTheScreen(Player& player) {
         // Each round lays its grid a little further on.
         const float shift = static_cast<float>(round % 10) / 50;
         for (int cell = 0; cell < 25; ++cell) {
-            if (changesAt(director().visibleArea().at(0.2f * (cell % 5) + shift, 0.2f * (cell / 5) + shift))) return;
+            const int column = cell % 5;
+            const int row = cell / 5;
+            if (changesAt(director().visibleArea().at(0.2f * column + shift, 0.2f * row + shift))) return;
         }
         player.skip(5);
         if (screenOutline() != before) return;
