@@ -198,7 +198,8 @@ TEST_F(Screens, AnEquipmentTileWarnsOnlyOfALevelAboveThePlayers) {
         probe->removeAllChildren();
         probe->add(GeneralMethod::getEquipeSprite(sword)).centred();
         EXPECT_TRUE(player.seesLabel(sword.getequipmentname() + "(3)"));
-        EXPECT_EQ(player.labelContaining(text("L_pddj") + ":")->colour(), tooHigh ? Colour(194, 1, 1) : colour::white);
+        EXPECT_EQ(player.labelContaining(text("L_pddj") + ":")->colour(),
+                  (tooHigh ? Colour{194, 1, 1} : colour::white));
         EXPECT_EQ(player.seesPicture("item-EQ.png"), sword.worn);
     }
 }
@@ -208,7 +209,7 @@ TEST_F(Screens, ABroadcastsSegmentsFollowEachOtherInTheirFixedOrder) {
     const Node& line =
         *probe->add(CommaNumber::getChildLabel(segments, 20, {0, 30}, Align::Left, VerticalAlign::Top)).centred();
     const Node& red = player.label("red").node();
-    EXPECT_EQ(red.colour(), Colour(242, 19, 19));
+    EXPECT_EQ(red.colour(), (Colour{242, 19, 19}));
     EXPECT_EQ(red.x(), player.label("white ")->width());
     EXPECT_EQ(line.size(), Size(red.bounds().right(), 30));
 }
