@@ -1,6 +1,7 @@
 #include "tests/journey/Newcomer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "Classes/foundation/model/Hero.h"
 #include "Classes/foundation/ui/Layout.h"
