@@ -81,7 +81,7 @@ TEST_F(PlayerTest, ForbiddenChangesAreRefusedAndUndoTheWholeTransaction) {
          }},
     };
     for (const auto& [name, attempt] : attempts) {
-        const auto work = [&](Player& player) {
+        const auto work = [&attempt = attempt](Player& player) {
             player.earn(Currency::Gold, 1);
             player.world.selectPlayers("");  // Writes the change, so that only a rollback can undo it.
             attempt(player);

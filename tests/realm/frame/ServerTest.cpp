@@ -106,8 +106,10 @@ TEST_F(ServerTest, SaysWhyItCannotStart) {
 TEST_F(ServerTest, SimultaneousRequestsCannotSpendTheSameGems) {
     withAda([](Player& player) { player.setBalance(Currency::Gems, 3 * 200); });
     {
+        constexpr int kRacers = 8;
         std::vector<std::jthread> racers;
-        for (int racer = 0; racer < 8; ++racer) {
+        racers.reserve(kRacers);
+        for (int racer = 0; racer < kRacers; ++racer) {
             racers.emplace_back([&, racer] {
                 HttpClient own(realm);
                 own.cookie = client.cookie;

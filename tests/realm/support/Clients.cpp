@@ -82,7 +82,7 @@ HttpClient::Response HttpClient::exchange(std::string_view method, std::string_v
                        method, path, host, cookie, body.size(), body));
     const std::string head = socket_->readThrough("\r\n\r\n");
     const std::size_t length = engine::toInt(headerValue(head, "Content-Length: "));
-    const Response response{engine::toInt(headerValue(head, "HTTP/1.1 ")), socket_->read(length)};
+    Response response{engine::toInt(headerValue(head, "HTTP/1.1 ")), socket_->read(length)};
     if (head.empty() || response.body.size() < length) {
         disconnect();
         return {};
