@@ -148,8 +148,9 @@ void Player::wait(double seconds) {
 }
 
 void Player::skip(double seconds) {
-    for (; seconds >= 1; --seconds) frame(1);
-    wait(seconds);
+    const auto wholeSeconds = static_cast<int>(seconds);
+    for (int second = 0; second < wholeSeconds; ++second) frame(1);
+    wait(seconds - wholeSeconds);
 }
 
 void Player::until(const std::function<bool()>& condition, std::string_view what, double limit) {
