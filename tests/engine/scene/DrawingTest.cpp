@@ -84,8 +84,8 @@ TEST_F(Drawing, AHaloLiesUnderItsLabelInItsOwnColourAndTheLabelsOpacity) {
     level.setHalo({255, 236, 200, 200}, 1.5f);
     const DrawList& drawn = director().buildDrawList();
     ASSERT_EQ(drawn.vertices.size(), 8u);
-    EXPECT_EQ(drawn.vertices[0].colour, Colour(255, 236, 200, 100));
-    EXPECT_EQ(drawn.vertices[4].colour, Colour(194, 1, 1, 128));
+    EXPECT_EQ(drawn.vertices[0].colour, (Colour{255, 236, 200, 100}));
+    EXPECT_EQ(drawn.vertices[4].colour, (Colour{194, 1, 1, 128}));
     EXPECT_EQ(drawn.vertices[0].position, drawn.vertices[4].position);
     EXPECT_EQ(drawn.batches.size(), 2u);
 
@@ -93,7 +93,7 @@ TEST_F(Drawing, AHaloLiesUnderItsLabelInItsOwnColourAndTheLabelsOpacity) {
     EXPECT_EQ(vertices().size(), 8u);
     level.setHalo({}, 0);
     EXPECT_EQ(vertices().size(), 4u);
-    EXPECT_EQ(vertices().front().colour, Colour(194, 1, 1, 128));
+    EXPECT_EQ(vertices().front().colour, (Colour{194, 1, 1, 128}));
 }
 
 TEST_F(Drawing, ScrollViewsClipAndTheirClipsNest) {
