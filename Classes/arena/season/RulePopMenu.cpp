@@ -22,15 +22,16 @@ constexpr Prize kPrizes[] = {
 
 constexpr std::string_view kPrizeGap = "    ";
 
-/// A row as wide as `width` at most: a long one breaks between its prizes, never inside one.
-std::string rewardLine(int firstRank, const PeriodReward& row, float width) {
+}  // namespace
+
+std::string RulePopMenu::rewardLine(int firstRank, const PeriodReward& row, float width) {
     std::string line = format("No.{}~No.{}：", firstRank, row.rank);
     std::size_t lineStart = 0;
     bool lineHasPrize = false;
     for (const auto& [amount, nameKey, unitKey] : kPrizes) {
         if (row.*amount == 0) continue;
         const std::string prize = format("{}{}{}", text(nameKey), row.*amount, unitKey ? text(unitKey) : "");
-        if (lineHasPrize && boldLabel(line.substr(lineStart) + prize, 15)->width() > width) {
+        if (lineHasPrize && paragraphWidth(line.substr(lineStart) + prize) > width) {
             line.replace(line.size() - kPrizeGap.size(), kPrizeGap.size(), "\n");
             lineStart = line.size();
         }
@@ -40,8 +41,6 @@ std::string rewardLine(int firstRank, const PeriodReward& row, float width) {
     }
     return line;
 }
-
-}  // namespace
 
 std::vector<PeriodReward> PeriodReward::listFrom(const Json& rows) {
     std::vector<PeriodReward> rewards;

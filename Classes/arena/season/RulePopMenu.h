@@ -32,6 +32,8 @@ public:
     void touchEnded(const Touch& touch) override;
 
 private:
+    /// A row as wide as `width` at most: a long one breaks between its prizes, never inside one.
+    static std::string rewardLine(int firstRank, const PeriodReward& row, float width);
     void initRuleScrollView();
     void initRewardScrollView(const std::vector<PeriodReward>& rows);
 

@@ -17,7 +17,9 @@ void PaperPopup::addView(Size size, Point origin) {
 }
 
 Ptr<Label> PaperPopup::paragraph(std::string content, float width) {
-    return boxed(boldLabel(std::move(content), 15, kBodyColour), {width, 0}, Align::Left);
+    return boxed(boldLabel(std::move(content), kBodySize, kBodyColour), {width, 0}, Align::Left);
 }
+
+float PaperPopup::paragraphWidth(std::string line) { return boldLabel(std::move(line), kBodySize)->width(); }
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class PaperPopup : public Popup {
 protected:
     static constexpr Colour kBodyColour{70, 0, 0};
+    static constexpr float kBodySize = 15;
 
     /// The button's centre lies `buttonDrop` below the paper's lower edge.
     explicit PaperPopup(float buttonDrop);
@@ -16,6 +17,8 @@ protected:
     /// `size` and `origin` are fractions of the paper.
     void addView(Size size, Point origin);
     static Ptr<Label> paragraph(std::string content, float width);
+    /// How wide `line` would be in a paragraph, unwrapped.
+    static float paragraphWidth(std::string line);
 
     Weak<Sprite> panel_;
     Weak<ScrollView> view_;
