@@ -1,0 +1,130 @@
+// Seeded battles of every mode and way of playing must end exactly as they did when their digest was recorded.
+// Work on the rules' speed must change no outcome, so every number that a battle leaves is folded in.
+#include "tests/battle/rules/RandomDecks.h"
+#include "tests/battle/rules/RulesTest.h"
+
+namespace game {
+namespace {
+
+constexpr int kBattles = 20'000;
+constexpr std::uint64_t kRecordedDigest = 6813333034147652670u;
+
+enum class Play { Automatic, Shown, ByHand, Quick };
+constexpr Play kPlays[] = {Play::Automatic, Play::Shown, Play::ByHand, Play::Quick};
+
+class Digest {
+public:
+    void fold(std::uint64_t value) { value_ = (value_ ^ value) * 1099511628211u; }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037u;
+};
+
+/// Plays one seeded battle in one of the four ways and folds in every effect it shows and everything it leaves.
+class SeededBattle : public BattlePresenter, public EffectPlayer {
+public:
+    SeededBattle(int seed, Digest& digest)
+        : whim_(seed),
+          rolls_(~static_cast<std::uint64_t>(seed)),
+          play_(kPlays[seed % std::ssize(kPlays)]),
+          digest_(digest) {}
+
+    void run() {
+        const bool boss = whim_.between(0, 5) == 0;
+        // Mostly hand-sized decks, now and then far longer ones.
+        const auto deckSize = [&] { return whim_.between(0, 7) == 0 ? whim_.between(11, 60) : whim_.between(0, 10); };
+        hero().deck = randomDeck(whim_, deckSize());
+        enemy().deck = randomDeck(whim_, boss ? 1 : deckSize());
+        if (boss) enemy().deck[0]->setStats(100'000, 900);
+        hero().level = whim_.between(1, 60);
+        enemy().level = whim_.between(1, 60);
+        hero().life = hero().maxLife = whim_.between(1000, 12000);
+        enemy().life = enemy().maxLife = whim_.between(1000, 12000);
+        quickInRound_ = whim_.between(1, 12);
+
+        Battle battle({.normalOrder = whim_.between(0, 1) == 0, .worldBoss = boss}, rolls_);
+        battle_ = &battle;
+        FightingLogic::InitData(battle);
+        RoundMachine machine(battle, *this, play_ == Play::Automatic ? nullptr : this);
+        machine_ = &machine;
+        if (play_ != Play::ByHand) machine.startAutomatic();
+        machine.start();
+        while (!battle.over) movePlayer();
+        foldOutcome(battle);
+    }
+
+private:
+    void movePlayer() {
+        const BattleRow& hand = battle_->player.hand;
+        const int move = whim_.between(0, 9);
+        if (move == 0) return machine_->endTurn();
+        Card* card = cardAt(hand, whim_.between(0, static_cast<int>(hand.size())));
+        if (!card || !machine_->playByHand(*card)) machine_->endTurn();
+    }
+
+    void foldOutcome(const Battle& battle) {
+        digest_.fold(static_cast<std::uint64_t>(battle.round));
+        digest_.fold(battle.outOfRounds);
+        digest_.fold(static_cast<std::uint64_t>(won_));
+        for (const Side* side : {&battle.player, &battle.opponent}) {
+            digest_.fold(static_cast<std::uint64_t>(side->life));
+            digest_.fold(static_cast<std::uint64_t>(side->budget));
+            digest_.fold(static_cast<std::uint64_t>(side->drawn));
+            for (const Card* card : side->deck) {
+                digest_.fold(static_cast<std::uint64_t>(card->hp));
+                digest_.fold(static_cast<std::uint64_t>(card->atk));
+            }
+            for (const BattleRow* row : {&side->hand, &side->field, &side->graveyard}) {
+                digest_.fold(row->size());
+                for (const Card* card : *row) digest_.fold(position(*side, card));
+            }
+        }
+        digest_.fold(rolls_.next());
+    }
+
+    static std::uint64_t position(const Side& side, const Card* card) {
+        return static_cast<std::uint64_t>(std::ranges::find(side.deck, card, &Ptr<Card>::get) - side.deck.begin());
+    }
+
+    void actionStarted(Card& card, int skillId) override {
+        digest_.fold(static_cast<std::uint64_t>(skillId));
+        digest_.fold(static_cast<std::uint64_t>(card.hp));
+    }
+    void roundEnded(int, int) override {
+        if (play_ == Play::Quick && battle_->round == quickInRound_) machine_->requestQuick();
+    }
+    void battleOver(bool won) override { won_ = won; }
+
+    void applyCue(const Effect& cue) override { digest_.fold(static_cast<std::uint64_t>(cue.code)); }
+    void play(std::vector<Effect> effects, Continuation done) override {
+        for (const Effect& effect : effects) {
+            digest_.fold(static_cast<std::uint64_t>(effect.code));
+            digest_.fold(static_cast<std::uint64_t>(effect.from));
+            digest_.fold(static_cast<std::uint64_t>(effect.change));
+            digest_.fold(static_cast<std::uint64_t>(effect.life));
+            digest_.fold(static_cast<std::uint64_t>(effect.attack));
+        }
+        done();
+    }
+
+    Random whim_;
+    Random rolls_;
+    Play play_;
+    Digest& digest_;
+    int quickInRound_ = 0;
+    Battle* battle_ = nullptr;
+    RoundMachine* machine_ = nullptr;
+    bool won_ = false;
+};
+
+class Outcomes : public RulesTest {};
+
+TEST_F(Outcomes, SeededBattlesEndAsRecorded) {
+    Digest digest;
+    for (int seed = 0; seed < kBattles; ++seed) SeededBattle(seed, digest).run();
+    EXPECT_EQ(digest.value(), kRecordedDigest);
+}
+
+}  // namespace
+}  // namespace game
