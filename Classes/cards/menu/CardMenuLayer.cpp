@@ -32,7 +32,7 @@ std::optional<CardMenuLayer::Row> CardMenuLayer::rowForTutorial() {
         mark(kCardUpgrade);
         return Row::Edit;
     }
-    if (!done(kTraining) && hero().guide == 0 && done(kTower)) return Row::Training;
+    if (!done(kTraining) && hero().guide == 0 && done(kDeckAtLevel10) && done(kTower)) return Row::Training;
     return std::nullopt;
 }
 

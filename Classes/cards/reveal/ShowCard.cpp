@@ -1,5 +1,7 @@
 #include "Classes/cards/reveal/ShowCard.h"
 
+#include <algorithm>
+
 #include "Classes/foundation/ui/CardSprites.h"
 #include "Classes/foundation/ui/Flourishes.h"
 #include "Classes/hub/tutorial/TutorialDue.h"
@@ -16,8 +18,8 @@ constexpr int kSharePanelTag = 99;
 /// Devices with a frame this wide are spared the explosion.
 constexpr float kSmallFrameWidth = 960;
 
-/// At full size the buttons would reach under the two lower cards; at this one they stay clear of them.
-constexpr float kButtonScale = 0.78f;
+constexpr float kButtonScaleStep = 0.02f;
+constexpr float kSmallestButtonScale = 0.5f;
 
 constexpr const char* kBackPicture = "cards-pickBG.png";
 
@@ -189,14 +191,33 @@ void ShowCard::RemoveWeiBoViewLayer() { dismiss(sharePanel_); }
 
 // Drawing again, or going back
 
+/// Where a button's centre stands, and how far it reaches at a scale.
+Rect ShowCard::buttonArea(float side, float scale) const {
+    const Size size = pictureSize("levelup-BN.png") * scale;
+    const Point centre{visible().centre().x + side * 0.6f * size.width, 0.3f * visible().centre().y};
+    return {centre - Point(size.width / 2, size.height / 2), size};
+}
+
+/// Full size, unless that reaches under the two lower cards of a five-card draw: then just small enough to clear them.
+float ShowCard::buttonScale() const {
+    const auto clear = [this](float scale) {
+        return std::ranges::none_of(cards_, [&](const Ptr<Sprite>& card) {
+            return card->bounds().intersects(buttonArea(-1, scale)) || card->bounds().intersects(buttonArea(1, scale));
+        });
+    };
+    float scale = 1;
+    while (scale > kSmallestButtonScale && !clear(scale)) scale -= kButtonScaleStep;
+    return scale;
+}
+
 void ShowCard::addMenuItem() {
     Menu& menu = addMenu(*this, kButtonsZ, Menu::kPriority - 1);
     buttons_ = &menu;
+    const float scale = buttonScale();
     const auto addButton = [&](float side, const char* captionKey, FontSize size, void (ShowCard::*next)()) {
         const auto item = silentButton("levelup-BN.png", [this, next] { CardsDisappear(next); });
         addCaption(*item, boldLabel(text(captionKey), size, colour::black));
-        const Point centre = visible().centre();
-        menu.add(item).scale(kButtonScale).at(centre.x + side * 0.6f * kButtonScale * item->width(), 0.3f * centre.y);
+        menu.add(item).scale(scale).at(buttonArea(side, scale).centre());
     };
     addButton(-1, "Msg_jxgm", 20, &ShowCard::buyAnotherCard);
     addButton(1, "L_back", 24, &ShowCard::backFromShowCard);

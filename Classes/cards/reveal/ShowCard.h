@@ -41,6 +41,8 @@ private:
     void showCardInfoAddWeiBo();
     void addCardInfo(Card& card);
     void addMenuItem();
+    Rect buttonArea(float side, float scale) const;
+    float buttonScale() const;
     /// Lets the cards vanish, and then goes on with `next`.
     void CardsDisappear(void (ShowCard::*next)());
     void backFromShowCard();

@@ -45,13 +45,21 @@ TEST_F(CardMenu, GatesItsRows) {
     using namespace tutorial;
     const struct {
         int level, stage, vip;
-        std::string_view unfinished;
+        std::vector<std::string_view> unfinished;
         const char* opened;
     } cases[] = {
-        {9, 60, 5, {}, "EUTrs"},       {10, 61, 0, {}, "EUTRS"},      {10, 1, 6, {}, "EUTRS"},
-        {1, 2, 0, kDeckAtLevel1, "E"}, {3, 9, 0, kDeckAtLevel3, "E"}, {4, 9, 0, kDeckAtLevel3, "EUTrs"},
-        {5, 9, 0, kDeckAtLevel5, "E"}, {6, 9, 0, kCardUpgrade, "U"},  {10, 9, 0, kDeckAtLevel10, "E"},
-        {12, 9, 0, kTraining, "T"},
+        {9, 60, 5, {}, "EUTrs"},
+        {10, 61, 0, {}, "EUTRS"},
+        {10, 1, 6, {}, "EUTRS"},
+        {1, 2, 0, {kDeckAtLevel1}, "E"},
+        {3, 9, 0, {kDeckAtLevel3}, "E"},
+        {4, 9, 0, {kDeckAtLevel3}, "EUTrs"},
+        {5, 9, 0, {kDeckAtLevel5}, "E"},
+        {6, 9, 0, {kCardUpgrade}, "U"},
+        {10, 9, 0, {kDeckAtLevel10}, "E"},
+        {12, 9, 0, {kTraining}, "T"},
+        // Training is taught only to one who has had the deck's lesson of level ten.
+        {12, 9, 0, {kTraining, kDeckAtLevel10}, "EUTrS"},
     };
     startAtHome();
     hero().guide = 0;
@@ -59,10 +67,10 @@ TEST_F(CardMenu, GatesItsRows) {
         hero().level = each.level;
         hero().taskNum = each.stage;
         hero().vipLevel = each.vip;
-        if (!each.unfinished.empty()) mark(each.unfinished, false);
-        mark(kTower, each.unfinished != kDeckAtLevel10);
-        EXPECT_EQ(tapAllRows(), each.opened) << "level " << each.level << " " << each.unfinished;
-        if (!each.unfinished.empty()) mark(each.unfinished);
+        for (const std::string_view flag : each.unfinished) mark(flag, false);
+        mark(kTower, each.unfinished != std::vector{kDeckAtLevel10});
+        EXPECT_EQ(tapAllRows(), each.opened) << "level " << each.level << " " << each.unfinished.size();
+        for (const std::string_view flag : each.unfinished) mark(flag);
     }
 }
 

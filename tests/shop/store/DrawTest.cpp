@@ -25,6 +25,18 @@ protected:
         EXPECT_FALSE(player.sees<ShopLayer>());
     }
     int facesShown() { return player.count(player.picture("cards-*-m.png").in(player.the<ShowCard>())); }
+
+    /// At their own size unless a lower card would then lie over them.
+    void expectButtonsClearOfTheCards(int drawn) {
+        const auto reveal = player.the<ShowCard>();
+        for (engine::Node* button : player.picture("levelup-BN.png").in(reveal).all()) {
+            const engine::Rect area = button->worldBounds();
+            EXPECT_EQ(area.width() == button->width(), drawn <= 3) << drawn << " drawn";
+            for (engine::Node* face : player.picture("cards-*-m.png").in(reveal).all()) {
+                EXPECT_FALSE(area.intersects(face->worldBounds())) << drawn << " drawn";
+            }
+        }
+    }
 };
 
 TEST_F(Draws, ForGoldGoOnUntilItRunsOut) {
@@ -134,6 +146,7 @@ TEST_F(Draws, AreRevealedToTheEndWhateverTheirNumber) {
         buy(kGoldRow);
         watchReveal();
         EXPECT_EQ(facesShown(), shown) << drawn;
+        expectButtonsClearOfTheCards(drawn);
         leaveReveal();
     }
 }
