@@ -14,9 +14,6 @@ constexpr std::string_view kDayTitles = "10000";
 constexpr std::string_view kVipDay = "-1";
 constexpr std::string_view kVipAchievement = "0.0.5";
 
-/// The claim button's second picture is a bright one, as other screens use it for a chosen tab.
-constexpr Colour kDimmed{190, 150, 140};
-
 struct RewardKind {
     std::string_view key;
     std::string_view icon;
@@ -116,8 +113,7 @@ void AwardRow::show_award_num(const Asset& picture, const std::string& amount, C
 }
 
 void AwardRow::addClaimButton(ButtonPlace place, bool enabled, Callback tapped) {
-    const auto item = make<MenuItem>(sprite("levelup-BN.png"), sprite("levelup-BN-off.png"),
-                                     tinted("levelup-BN-off.png", kDimmed), std::move(tapped));
+    const auto item = twoPictureButton("levelup-BN.png", "levelup-BN-off.png", std::move(tapped));
     addCaption(*item, boldLabel(text("F_lq"), {24, 20}, colour::ink));
     item->setEnabled(enabled);
     claimMenu_ = &addMenu(*this);

@@ -24,6 +24,9 @@ TEST_F(AwardsCentre, ALoginAwardIsPaidStampedAndGoneFromTheCounts) {
     EXPECT_EQ(badge("Msg_dljl"), "1");
     EXPECT_EQ(player.picture("bonus-card-bg.png").text().find("Log in |6×| to get"), 0);
     EXPECT_FALSE(claimButton("Day 2").enabled());
+    for (engine::Node* off : player.picture("levelup-BN-off.png").in(award("Day 2")).all()) {
+        EXPECT_EQ(off->colour(), colour::white) << "the picture says by itself that it cannot be claimed yet";
+    }
 
     const int gold = hero().gold;
     const int gems = hero().gems;
