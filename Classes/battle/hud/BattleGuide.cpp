@@ -10,8 +10,7 @@ void BattleGuide::start(bool scripted) {
     if (!tutorial::done(tutorial::kFirstBattle) && hero().level == 1) {
         open();
         overlay_->addHelp(text("addHelpisTiro1"), HelpStyle::BattleOpening, this);
-    } else if (tutorial::done(tutorial::kFirstBattle) && !tutorial::done(tutorial::kSecondBattle) &&
-               hero().taskNum == 2) {
+    } else if (!tutorial::done(tutorial::kSecondBattle) && hero().taskNum == 2) {
         open();
         overlay_->HlepGameLayer(BattleHint::Life);
     }

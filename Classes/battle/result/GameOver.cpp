@@ -106,7 +106,7 @@ void GameOver::initFailure() {
     if (shownCards_.empty()) add(sprite("lost-icon.png"), 1).at(centre.x, 1.15f * centre.y);
     const auto hintLabel =
         isTower ? conditionLabel()
-                : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow), {0.6 * visible().width(), 0});
+                : boxed(boldLabel(text("L_gameTips17"), 21, colour::darkYellow), {0.75 * visible().width(), 0});
     add(hintLabel, 2).at(centre.x, 0.42f * centre.y);
     addBtn();
 }

@@ -10,8 +10,9 @@ namespace {
 
 constexpr float kValueX = 0.513f;
 
-void addName(Node& panel, const std::string& name, float y) {
-    panel.add(fitted(boldLabel(name, 20, colour::black), 0.36f * panel.width())).anchor(1, 0).atFraction(0.473f, y);
+void addName(Node& panel, const std::string& name, float y, float box = 0.278f) {
+    const Size size{box * panel.width(), 0};
+    panel.add(boxed(boldLabel(name, 20, colour::black), size, Align::Right)).anchor(1, 0).atFraction(0.473f, y);
 }
 
 void addChange(Node& panel, const std::string& name, float y, int before, int now) {
@@ -37,7 +38,7 @@ LevelUpPanel::LevelUpPanel(const LevelUp& before, Callback share, Callback back)
     addChange(panel, text("HP"), 0.495f, before.life, hero().life);
     addChange(panel, text("Cost"), 0.4227f, before.costLimit, hero().costLimit);
     addChange(panel, text("Msg_kpzs"), 0.349f, before.cardLimit, hero().deckLimit + hero().bagLimit);
-    addName(panel, text("Msg_jljb"), 0.276f);
+    addName(panel, text("Msg_jljb"), 0.276f, 0.3f);
     panel.add(boldLabel(CommaNumber::addCommaToNumber(before.gold), 20, colour::crimson))
         .anchor(0, 0)
         .atFraction(kValueX, 0.276f);

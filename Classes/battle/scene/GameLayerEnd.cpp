@@ -67,7 +67,6 @@ void GameLayer::gameOver(bool won) {
     if (won) {
         winAtion();
     } else {
-        AtkEndAtion(false);
         music().playFailMusic();
     }
     switch (mode_) {

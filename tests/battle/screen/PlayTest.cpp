@@ -237,6 +237,7 @@ TEST_F(Play, TheSecondGuidedBattleFreesTheButtonsAfterItsWordsOnRounds) {
     tutorial::mark(tutorial::kSecondBattle, false);
     enterStage();
     untilOwnTurn();
+    EXPECT_TRUE(player.seesText("HlePmyHero"));
     EXPECT_EQ(buttons(), "000");
     playCard();
     EXPECT_EQ(buttons(), "010");
@@ -245,6 +246,16 @@ TEST_F(Play, TheSecondGuidedBattleFreesTheButtonsAfterItsWordsOnRounds) {
     EXPECT_EQ(buttons(), "000");
     player.until([] { return tutorial::done(tutorial::kSecondBattle); });
     EXPECT_EQ(buttons(), "110");
+}
+
+TEST_F(Play, TheSecondGuideNeedsOnlyTheSecondStageAboveLevelOne) {
+    prepare(Odds::Win);
+    hero().taskNum = 2;
+    tutorial::mark(tutorial::kFirstBattle, false);
+    tutorial::mark(tutorial::kSecondBattle, false);
+    enterStage();
+    untilOwnTurn();
+    EXPECT_TRUE(player.seesText("HlePmyHero")) << player.screen();
 }
 
 }  // namespace

@@ -111,6 +111,32 @@ TEST_F(Result, ALostStageUploadsNothingAndCanBeFoughtAgain) {
     player.until<GameOver>(kLongBattle);
 }
 
+TEST_F(Result, ADefeatNamesTheCardsItOffersAndShowsItsEmblemOnlyWithoutThem) {
+    prepare(Odds::Lose);
+    realm.answerNext("pvpfinish_.php", kLadderReply);
+    enter(BattleMode::Ladder, SceneType::Ladder);
+    player.holdReplies();
+    skipBattle();
+    EXPECT_FALSE(player.seesPicture("lost-icon.png")) << "the board waits for the result as it stands";
+    player.releaseReplies();
+    player.until<GameOver>();
+    goBack();
+    player.until(player.ofClass("PvPScene"), 3);
+
+    enterStage();
+    skipBattle();
+    EXPECT_TRUE(player.seesText("L_zdsbCards"));
+    EXPECT_FALSE(player.seesPicture("lost-icon.png"));
+
+    hero().stamina = hero().extraStamina = 3;
+    player.tapText("Msg_zlyc");
+    enemy().extraCards.clear();
+    skipBattle();
+    EXPECT_TRUE(player.seesText("L_zdsb"));
+    EXPECT_FALSE(player.seesText("L_zdsbCards")) << "it would promise cards that are not there";
+    EXPECT_EQ(player.count(player.picture("lost-icon.png")), 1);
+}
+
 TEST_F(Result, FightingAgainAsksAboutStaminaAndTheBag) {
     prepare(Odds::Lose);
     enterStage();
