@@ -15,6 +15,8 @@ protected:
     Screen& emptyScreen() {
         const auto scene = make<Scene>();
         Screen& screen = *scene->add(make<EmptyScreen>());
+        // The hall that most screens stand on, so that the labels are judged on what they will meet.
+        screen.add(sprite("PUB-Bg3.png"), -1).at(visible().centre());
         director().replaceScene(scene);
         player.settle();
         return screen;

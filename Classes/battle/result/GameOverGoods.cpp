@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kGap = 10;
 constexpr int kItemsInFirstRow = 4;
+// As on a material's tile, which stands beside these.
+constexpr Colour kNameYellow{242, 222, 26};
 constexpr Colour kCountBlue{24, 116, 230};
 
 Action slideIn(float delay, float seconds, Point target) {
@@ -25,7 +27,7 @@ float rowHeight(std::optional<float> ceiling, float height, float otherwise) {
 Ptr<Sprite> plainTile(const Asset& picture, const char* nameKey, int count) {
     auto tile = sprite("stuff-textBG.png");
     tile->add(sprite(picture), 3).atFraction(0.5f, 0.71f);
-    tile->add(fitted(boldLabel(text(nameKey), 12), 0.92f * tile->width())).atFraction(0.5f, 0.35f);
+    tile->add(fitted(boldLabel(text(nameKey), 12, kNameYellow), 0.92f * tile->width())).atFraction(0.5f, 0.35f);
     tile->add(boldLabel(format("X {}", count), 14, kCountBlue)).atFraction(0.5f, 0.18f);
     return tile;
 }
@@ -153,8 +155,9 @@ void GameOver::DataLoad(const char* titleKey) {
 void GameOver::addEmblem(bool won) {
     const Point centre = visible().centre();
     const bool above = isSummaryAlone();
-    const Point place = above ? Point(centre.x, 0.79f * visible().height()) : Point(0.93f * centre.x, 0.85f * centre.y);
-    const float scale = above ? 0.6f : 1;
+    // Alone, the summary stands in the middle and the emblem above it; otherwise the emblem fills the room under it.
+    const Point place = above ? Point(centre.x, 0.79f * visible().height()) : Point(0.93f * centre.x, 0.8f * centre.y);
+    const float scale = above ? 0.6f : 1.15f;
     if (won)
         add(sprite("victory-light.png"), 1).at(place).scale(0.9f * scale).run(act::forever(act::rotateBy(20, 360)));
     add(sprite(won ? "victory-icon.png" : "lost-icon.png"), 1).at(place).scale(scale);
