@@ -24,7 +24,9 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::string packFolder(Size frame) {
-    const bool isLong = frame.width / frame.height > 1.7;
+    // As the game chooses its download folder: the ratio in single precision, compared in double.
+    const float ratio = frame.width / frame.height;
+    const bool isLong = static_cast<double>(ratio) > 1.7;
     return files::contentFolder() + "/download/" + (isLong ? "NewResourceNext" : "ResourceNarrowNext");
 }
 

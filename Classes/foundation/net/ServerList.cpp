@@ -13,6 +13,14 @@ namespace {
 constexpr std::string_view kDefaultVersionServer = "http://127.0.0.1:4469/orvandel/";
 constexpr std::string_view kDefaultStorePage = "https://example.org/brakenhold";
 
+/// The downloads' own test of the frame's shape. The ratio is taken in single precision, so a frame of exactly 1.7
+/// (1020 x 600) counts as long here, while the layout factor counts it as narrow.
+bool isScreenLong() {
+    const Size frame = director().frameSize();
+    const float ratio = frame.width / frame.height;
+    return static_cast<double>(ratio) > 1.7;
+}
+
 }  // namespace
 
 void ServerList::getServerInfo(int index) {
@@ -75,16 +83,14 @@ std::string ServerList::getSystemTime() {
 }
 
 std::string ServerList::getMD5FileName() {
-    return ConfigGeneralMethod::isFrameLong() ? "NewResourceNextMd5.txt" : "ResourceNarrowNext.txt";
+    return isScreenLong() ? "NewResourceNextMd5.txt" : "ResourceNarrowNext.txt";
 }
 
 std::string ServerList::getMD5FileURL() { return "/orvandel/configdata/" + getMD5FileName(); }
 
 std::string ServerList::getGameConfigURL() { return "/orvandel/configdata/GameConfig.txt"; }
 
-std::string ServerList::getResourceFolder() {
-    return ConfigGeneralMethod::isFrameLong() ? "NewResourceNext" : "ResourceNarrowNext";
-}
+std::string ServerList::getResourceFolder() { return isScreenLong() ? "NewResourceNext" : "ResourceNarrowNext"; }
 
 std::string ServerList::getCardResourceURL() { return "/orvandel/" + getResourceFolder() + "/"; }
 

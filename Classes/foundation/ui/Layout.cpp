@@ -10,8 +10,9 @@ Rect visibleArea;
 }  // namespace
 
 bool ConfigGeneralMethod::isFrameLong() {
+    // In double precision, so that a frame of exactly 1.7 is not long (the downloads decide otherwise).
     const Size frame = director().frameSize();
-    return 10.0 * frame.width > 17.0 * frame.height;
+    return static_cast<double>(frame.width) / frame.height > 1.7;
 }
 
 float ConfigGeneralMethod::getFactorSize() { return isFrameLong() ? 1.2f : 1.0f; }

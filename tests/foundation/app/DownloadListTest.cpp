@@ -4,6 +4,7 @@
 
 #include "Classes/foundation/model/CardProfile.h"
 #include "Classes/foundation/net/ServerList.h"
+#include "Classes/foundation/ui/Layout.h"
 #include "Classes/foundation/ui/Widgets.h"
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
@@ -52,6 +53,30 @@ TEST_F(Downloads, AFirstStartFetchesTheWholePackOfItsScreenShape) {
     EXPECT_TRUE(files::exists(downloadPath("ResourceNarrowNext.txt")));
     EXPECT_FALSE(files::exists(downloadPath(kConfiguration)));
     EXPECT_EQ(DownloadList::existing(), nullptr);
+}
+
+TEST_F(Downloads, TheInstalledPackIsTheOneThatTheFrameAsksFor) {
+    // The folder and the layout factor each have their own test of the shape; they part only at exactly 1.7.
+    const struct {
+        Size frame;
+        const char* digests;
+        float factor;
+    } cases[] = {
+        {{1020, 600}, kDigests, 1.0f}, {{1190, 700}, kDigests, 1.0f}, {{1019, 600}, "ResourceNarrowNext.txt", 1.0f},
+        {{1021, 600}, kDigests, 1.2f}, {{1136, 640}, kDigests, 1.2f},
+    };
+    for (const auto& [frame, digests, factor] : cases) {
+        SCOPED_TRACE(format("{}x{}", frame.width, frame.height));
+        std::filesystem::remove_all(player.dataFolder() + "/CardResource");
+        player.setup.frame = frame;
+        const int asked = realm.requestCount(digests);
+        player.restart();
+        EXPECT_EQ(realm.requestCount(digests), asked + 1);
+        EXPECT_EQ(ConfigGeneralMethod::getFactorSize(), factor);
+        for (const auto& entry : std::filesystem::directory_iterator(served(""))) {
+            ASSERT_EQ(realm.requestCount(entry.path().filename().string()), 0) << entry;
+        }
+    }
 }
 
 TEST_F(Downloads, AWarmStartFetchesOnlyTheDigestsAndTheConfiguration) {
