@@ -50,7 +50,8 @@ public:
     // Mail
     void GoReadMail(MessageData* mail) override;
     void rmoveReadMessage() override { BackLayer(hero().getpop(true)); }
-    /// A refused mail stays on its screen with its text, to be changed or left through the back button.
+    /// A refused mail stays on its screen with its text, so that nothing typed is lost: the player shortens it or
+    /// leaves through the back button.
     void removeMessage(bool refused) override {
         if (!refused) BackLayer(hero().getpop(true));
     }

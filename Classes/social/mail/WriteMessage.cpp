@@ -5,8 +5,6 @@ namespace {
 
 constexpr int kPriority = 5;
 constexpr int kUndeliverable = 5;
-/// In characters: the realm takes no longer mail.
-constexpr int kLongestMail = 500;
 
 }  // namespace
 
@@ -29,10 +27,6 @@ void WriteMessage::showUI() {
     field_ = sheet.add(make<TextField>(text("F_djsrxx"), style), 1).at(area.centre());
     field_->setPlaceholderColour(colour::black);
     field_->setTextColour({39, 18, 8});
-    // A mail that the realm would refuse is never typed, so no typed text is lost to the limit.
-    field_->setVeto([&field = *field_](std::string_view inserted) {
-        return inserted != "\n" && characterCount(field.text()) + characterCount(inserted) > kLongestMail;
-    });
 }
 
 bool WriteMessage::touchBegan(const Touch& touch) {

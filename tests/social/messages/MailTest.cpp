@@ -66,14 +66,21 @@ TEST_F(Mail, ReadingMarksOnceAndDeletingReturnsToTheList) {
     EXPECT_TRUE(player.seesLabel("older") && !player.seesLabel(odd));
 }
 
-TEST_F(Mail, TheFieldHoldsNoMoreThanTheRealmTakes) {
+TEST_F(Mail, AMailTooLongForTheRealmKeepsItsTextToBeShortened) {
     startReply();
     std::string longest;
     for (int character = 0; character < 500; ++character) longest += "你";
     player.fill(player.input(), longest + "你");
-    EXPECT_EQ(player.input().text(), longest);
+    ASSERT_EQ(player.input().text(), longest + "你");
+    tapRow("M_fs");
+    acknowledge("F_yjsczj");
+    EXPECT_TRUE(shows("WriteMessage") && player.input().text() == longest + "你") << player.screen();
+    EXPECT_TRUE(ann.mailbox().empty());
+
+    player.fill(player.input(), longest);
     tapRow("M_fs");
     acknowledge("F_yjfscg");
+    EXPECT_TRUE(shows("EMailList") && !shows("WriteMessage"));
     ASSERT_EQ(ann.mailbox().size(), 1);
     EXPECT_EQ(ann.mailbox()[0]["content"].asString(), longest);
 }
