@@ -31,11 +31,11 @@ std::string FriendsScreen::twoLines(std::string_view first, std::string_view sec
 }
 
 void FriendsScreen::manage(FriendAction action, const std::string& wordOrUserId, ReplyHandler handler,
-                           FriendAnswer answer) {
+                           FriendAnswer answer, const ReplyRules& rules) {
     post(endpoint::kFriendManage,
          GenenalUpdate::getRequestData_UpdateHandleFriends(static_cast<int>(action), wordOrUserId, wordOrUserId,
                                                            static_cast<int>(answer)),
-         std::move(handler), kRules);
+         std::move(handler), rules);
 }
 
 bool FriendsScreen::expectSuccess(const Reply& reply) {

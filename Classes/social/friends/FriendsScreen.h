@@ -46,7 +46,7 @@ protected:
     static std::string twoLines(std::string_view first, std::string_view second);
 
     void manage(FriendAction action, const std::string& wordOrUserId, ReplyHandler handler,
-                FriendAnswer answer = FriendAnswer::None);
+                FriendAnswer answer = FriendAnswer::None, const ReplyRules& rules = kRules);
     /// False, after telling the code, for anything but success.
     bool expectSuccess(const Reply& reply);
     /// The same for a reply to making a friend, which a full list on either side refuses.

@@ -35,13 +35,20 @@ void addFriendsLayer::refreshFromServer() { requestPlayers(FriendAction::Suggest
 
 void addFriendsLayer::requestPlayers(FriendAction action, const std::string& word, const std::string& placeholder) {
     players_.clear();
-    manage(action, word, [this, placeholder](const Reply& reply) {
-        field_->setText("");
-        field_->setPlaceholder(placeholder);
-        if (!expectSuccess(reply)) return;
-        players_ = playersOf(reply);
-        showFriendList();
-    });
+    ReplyRules rules = kRules;
+    // The field is emptied by every reply, also by a failed transfer, before the retry box asks again.
+    rules.retryWhenEmpty = false;
+    manage(
+        action, word,
+        [this, placeholder](const Reply& reply) {
+            field_->setText("");
+            field_->setPlaceholder(placeholder);
+            if (reply.isEmpty()) return reply.offerRetry();
+            if (!expectSuccess(reply)) return;
+            players_ = playersOf(reply);
+            showFriendList();
+        },
+        FriendAnswer::None, rules);
 }
 
 void addFriendsLayer::showFriendList() {

@@ -162,6 +162,16 @@ TEST_F(FriendsList, SearchesAndAsks) {
     tapInRow("Ann&Co", "F_tj");
     EXPECT_EQ(realm.lastBody("friendmanage.php"), "DeviceID=test&type=5");
     EXPECT_TRUE(player.seesText("F_srcznc"));
+
+    // A lost transfer empties the field as a reply does, and the retry box asks for the same word again.
+    player.fill(player.input(), "Ann");
+    realm.dropNext("friendmanage.php");
+    tapRow("findF-26");
+    EXPECT_EQ(player.input().text(), "");
+    EXPECT_TRUE(player.seesLabel("Ann")) << "the searched word is the placeholder";
+    acknowledge("F_wlbgl_cs");
+    EXPECT_EQ(realm.lastBody("friendmanage.php"), "DeviceID=test&type=4&word=Ann");
+    EXPECT_EQ(player.count(player.text("F_tj")), 1);
 }
 
 TEST_F(FriendsList, RequestsAreAnswered) {
