@@ -184,7 +184,8 @@ void HeroData::borrowCard(Ptr<Card> friendCard, Card& ownCard) {
     Card* replaced = findCard(placeId);
     if (!replaced) return;
     replaced->re = true;
-    setBaseStats(*friendCard, friendCard->hp, friendCard->atk);
+    // A friend's card gains only the worn equipment: a training record that it may carry is not the borrower's.
+    friendCard->setStats(friendCard->hp + getEquipeAddHp(), friendCard->atk + getEquipeAddAtk());
     borrowed = {std::move(friendCard)};
     setFriendAddFightingCard();
 }

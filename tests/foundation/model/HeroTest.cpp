@@ -108,6 +108,18 @@ TEST_F(HeroTest, ANewLoanNeverLosesAnOwnCard) {
     EXPECT_THAT(listIds(hero().deck), ElementsAre("9", "10"));
 }
 
+TEST_F(HeroTest, ABorrowedCardGainsTheWornEquipmentOnly) {
+    logInWithLoan();
+    const Ptr<Card> friendCard = Card::withStats("7", 20, 300, 70, 0);
+    friendCard->attackTraining[0] = 2;
+    friendCard->lifeTraining[1] = 1;
+    hero().borrowCard(friendCard, *hero().deck[0]);
+    const Card& borrowed = *hero().deck[0];
+    EXPECT_EQ(borrowed.list_id, "7");
+    EXPECT_EQ(std::tuple(borrowed.hp, borrowed.atk, borrowed.orgLife, borrowed.orgAttack),
+              std::tuple(350, 78, 350, 78));
+}
+
 TEST_F(HeroTest, TheBackStackHoldsEachScreenOnce) {
     for (const SceneType screen : {SceneType::ChapterMap, SceneType::Tower, SceneType::ChapterMap}) {
         hero().setpush(screen);
