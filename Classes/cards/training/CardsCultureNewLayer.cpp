@@ -198,8 +198,8 @@ void CardsCultureNewLayer::updateDisplayBySpendGroom() {
     attackGain_->setVisible(!liquid.raisesLife());
 
     const int level = trainee_.card->trainingLevel(liquid.kind);
-    // Enough liquids make training certain; the table's sum may pass 100 then, which is no chance to show.
-    const int rate = std::min(GroomsPro::share().getProByTypeAndLevel(liquid.kind, level, placed_.count), 100);
+    // Past 100 the figure tells the player that some of the stacked liquids are spent for nothing.
+    const int rate = GroomsPro::share().getProByTypeAndLevel(liquid.kind, level, placed_.count);
     chance_->setText(format("{} {}%", text("L_cgl"), rate));
     chance_->setVisible(true);
 }

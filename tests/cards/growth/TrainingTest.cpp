@@ -25,8 +25,8 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     const auto [attack, life] = std::pair(card->atk, card->hp);
     placeTrainee(19);
     pour(7, 3);
-    EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 100%"))
-        << "three liquids at 60 each make training certain, not 180 % likely: " << player.screen();
+    EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 180%"))
+        << "three liquids at 60 each, the gain of one: " << player.screen();
 
     realm.loseNextReply(kEndpoint);
     pressTrain();
