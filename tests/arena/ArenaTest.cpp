@@ -101,14 +101,18 @@ TEST_F(Arena, LostRunsAreEnteredForGoldAndForGemsAfterMedicine) {
     tapRow("PVP-23");
     acknowledge("P_syhlys");
     EXPECT_TRUE(holds("P_hlys", 0));
+    EXPECT_EQ(state().tiredRemainTime, 0);
     player.tap(payButton(1));
     EXPECT_EQ(hero().gems, gems - 9);
     untilArenaResult();
     leaveResult();
 
     player.tap(useButton(2));
+    const int tiredness = state().tiredRemainTime;
+    ASSERT_GT(tiredness, 0);
     acknowledge("P_gmhlys");
     EXPECT_EQ(hero().gems, gems - 14);
+    EXPECT_EQ(state().tiredRemainTime, tiredness) << "only a medicine that was held clears the count";
     EXPECT_TRUE(player.seesText("P_wpl"));
     EXPECT_FALSE(player.sees<ArenaPopMenu>());
     expectProfileOfFreshLogin();
@@ -133,6 +137,15 @@ TEST_F(Arena, TheEntryShowsWhatMayBePaid) {
         player.tapPicture("main-HUO-closeBN.png");
         goBack();
     }
+
+    // A tier that the tickets do not price keeps the standing prices.
+    openArena();
+    PvPScene::sharePvPScene()->add(ArenaPopMenu::create(ArenaLayer::shareArenaLayer()->player(), PayState::GoldOrGems,
+                                                        static_cast<DifficultyType>(5)),
+                                   PvPScene::kPopupZ);
+    player.wait(0.1);
+    EXPECT_TRUE(player.sees(player.label("5000").in(player.the<ArenaPopMenu>())));
+    EXPECT_TRUE(player.sees(player.label("10").in(player.the<ArenaPopMenu>())));
 }
 
 TEST_F(Arena, AnEmptyPurseLeadsToTheShopAndBack) {

@@ -8,6 +8,9 @@ namespace {
 // The kinds of price in the profile's arena tickets
 constexpr int kGoldPrice = 1;
 constexpr int kGemPrice = 2;
+/// What a run costs in a tier that the tickets do not price.
+constexpr int kDefaultGold = 5000;
+constexpr int kDefaultGems = 10;
 
 Weak<ArenaPopMenu> published;
 
@@ -45,7 +48,11 @@ void ArenaPopMenu::theWayOfPay(PayState payState, DifficultyType tier) {
             .atFraction(0.37f, 0.5f);
         return;
     }
-    const auto price = [tier](int kind) { return hero().getArenaTickets(static_cast<int>(tier) + 1, kind); };
+    const bool priced = tier >= DifficultyType::Commoner && tier <= DifficultyType::King;
+    const auto price = [tier, priced](int kind) {
+        if (!priced) return kind == kGoldPrice ? kDefaultGold : kDefaultGems;
+        return hero().getArenaTickets(static_cast<int>(tier) + 1, kind);
+    };
 
     MenuItem& gold = addPayButton(ArenaRequest::EnterForGold, 0.32f);
     gold.add(sprite("store-coins.png"), 1).atFraction(0.1f, 0.5f);

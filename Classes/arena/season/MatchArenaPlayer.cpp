@@ -113,7 +113,10 @@ void MatchArenaPlayer::dispatch(const Reply& reply) {
 
         case HeroicHornUsed: takeStock(kHeroicHorn, reply); return hornSounded(kHeroicHorn, reply);
         case KingHornUsed: takeStock(kKingHorn, reply); return hornSounded(kKingHorn, reply);
-        case MedicineUsed: takeStock(kMedicine, reply); return recovered();
+        case MedicineUsed:
+            takeStock(kMedicine, reply);
+            state_.tiredRemainTime = 0;
+            return recovered();
         case HeroicHornBought: refreshGems(reply); return hornSounded(kHeroicHorn, reply);
         case KingHornBought: refreshGems(reply); return hornSounded(kKingHorn, reply);
         case MedicineBought: refreshGems(reply); return recovered();
@@ -203,7 +206,6 @@ void MatchArenaPlayer::setFightState(FightState fightState) {
 }
 
 void MatchArenaPlayer::recovered() {
-    state_.tiredRemainTime = 0;
     setFightState(FightState::Rested);
     if (std::exchange(startAfterRecovery_, false)) startMatch();
 }
