@@ -1,5 +1,6 @@
 #include "Classes/arena/ladder/LadderRows.h"
 #include "Classes/arena/ladder/PvP_RankLayer.h"
+#include "Classes/foundation/ui/CommaNumber.h"
 #include "tests/arena/PvpTest.h"
 
 namespace game {
@@ -95,6 +96,22 @@ TEST_F(Ladder, OffersRivalsNearThePlayersLevelSomeWeaker) {
     EXPECT_TRUE(player.seesLabel("Lv10"));
     for (int level = 14; level <= 60; ++level) EXPECT_FALSE(player.seesLabel(format("Lv{}", level))) << level;
     EXPECT_TRUE(player.sees(player.scrollTo(player.label("Lv7"), player.ofClass("TableView"))));
+}
+
+TEST_F(Ladder, TheDeckTotalsStandWhereTheLadderPutsThem) {
+    startAtLadder();
+    player.wait(0.5);
+    const support::Query bar = player.picture("CMbn-L_BG.png");
+    const Rect area = bar->worldBounds();
+    const auto place = [&](const std::string& text) {
+        return (player.label(text).in(bar)->worldBounds().left() - area.left()) / area.size.width;
+    };
+    const std::string cost = CommaNumber::addCommaToNumber(hero().deckCost()) + "/";
+    EXPECT_NEAR(place("Cost:"), 0.05f, 1e-4);
+    EXPECT_NEAR(place(cost) - place("Cost:") - player.label("Cost:")->worldBounds().size.width / area.size.width, 0.01f,
+                1e-4);
+    EXPECT_NEAR(place(text("L_zgj")), 0.38f, 1e-4);
+    EXPECT_NEAR(place(text("L_zxl")), 0.7f, 1e-4);
 }
 
 TEST_F(Ladder, ADefeatShowsTheRivalsBestCards) {

@@ -59,7 +59,8 @@ void PvP_RankLayer::initInfo() {
         attack += card->atk;
         life += card->hp;
     }
-    showDeckTotals(addTopBar(*this, 0, "CMbn-L_BG.png"), attack, life);
+    showDeckTotals(addTopBar(*this, 0, "CMbn-L_BG.png"), attack, life,
+                   {.cost = 0.05f, .costGap = 0.01f, .attack = 0.38f, .life = 0.7f});
 }
 
 void PvP_RankLayer::showStanding(const Json& standing) {

@@ -31,19 +31,24 @@ AmountPlate& addGoldBar(Node& screen, FontSize size, Point fractions, int z) {
     return plate;
 }
 
-void showDeckTotals(Node& bar, std::int64_t attack, std::int64_t life) {
+void showDeckTotals(Node& bar, std::int64_t attack, std::int64_t life, const DeckTotalsPlaces& places) {
     constexpr Colour kCaption{212, 201, 164};
-    const auto addRun = [&bar](float start, std::initializer_list<Ptr<Label>> labels) {
+    const auto addRun = [&bar](float start, std::initializer_list<Ptr<Label>> labels, float gap = 0) {
         Point next = bar.size().at(start, 0.45f);
-        for (const Ptr<Label>& part : labels) next.x += bar.add(part).anchor(0, 0.5f).at(next)->width();
+        for (const Ptr<Label>& part : labels) {
+            next.x += bar.add(part).anchor(0, 0.5f).at(next)->width() + gap * bar.width();
+            gap = 0;
+        }
     };
 
     bar.removeAllChildren();
-    addRun(0.08f,
+    addRun(places.cost,
            {label("Cost:", 18, kCaption), boldLabel(addCommaToNumber(hero().deckCost()) + "/", 22, colour::lightBlue),
-            label(addCommaToNumber(hero().costLimit), 18)});
-    addRun(0.4f, {label(text("L_zgj"), 18, kCaption), label(addCommaToNumber(attack), 18, colour::darkYellow)});
-    addRun(0.7f, {label(text("L_zxl"), 18, kCaption), label(addCommaToNumber(life), 18, colour::darkYellow)});
+            label(addCommaToNumber(hero().costLimit), 18)},
+           places.costGap);
+    addRun(places.attack,
+           {label(text("L_zgj"), 18, kCaption), label(addCommaToNumber(attack), 18, colour::darkYellow)});
+    addRun(places.life, {label(text("L_zxl"), 18, kCaption), label(addCommaToNumber(life), 18, colour::darkYellow)});
 }
 
 }  // namespace game

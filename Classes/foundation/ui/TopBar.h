@@ -25,7 +25,16 @@ private:
 /// A top bar whose plate, at these fractions of it, shows the player's gold. The bar is the plate's parent.
 AmountPlate& addGoldBar(Node& screen, FontSize size, Point fractions = {0.3, 0.44}, int z = 0);
 
+/// Where the deck totals stand, in fractions of the bar's width.
+struct DeckTotalsPlaces {
+    float cost = 0.08f;
+    /// Between the "Cost:" caption and the figure.
+    float costGap = 0;
+    float attack = 0.4f;
+    float life = 0.7f;
+};
+
 /// Replaces what a "CMbn-L_BG.png" bar shows with the deck's cost, the cost limit and these totals.
-void showDeckTotals(Node& bar, std::int64_t attack, std::int64_t life);
+void showDeckTotals(Node& bar, std::int64_t attack, std::int64_t life, const DeckTotalsPlaces& places = {});
 
 }  // namespace game
