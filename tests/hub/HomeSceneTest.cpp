@@ -89,6 +89,16 @@ TEST_F(HomeSceneTest, WhatIsStillLockedSaysFromWhichLevel) {
     EXPECT_TRUE(shows("MapLayer"));
 }
 
+TEST_F(HomeSceneTest, ALockedButtonOnTheMapLeavesTheWayHomeAlone) {
+    startAtLevel(3);
+    openMap();
+    tapRow("equip-01");
+    acknowledge("levelLimit4");
+    EXPECT_TRUE(shows("MapLayer"));
+    goBack();
+    EXPECT_TRUE(isAtHome()) << "the map did not open anything to come back from";
+}
+
 TEST_F(HomeSceneTest, WhatIsOpenedFromTheMapLeadsBackToIt) {
     startAtHome();
     openMap();

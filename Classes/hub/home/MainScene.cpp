@@ -148,6 +148,7 @@ void MainScene::SceneFrameBrHandle(FrameTag tag) {
 }
 
 void MainScene::addEqMenu() {
+    // Only after the gate: a refused press leaves nothing to come back from, and the way home must stay home.
     if (!hasReached(unlockLevel::kEquipment)) return;
     planReturn();
     removeLayer();
