@@ -185,6 +185,24 @@ TEST_F(TutorialTest, OnlyTheTaughtRowReacts) {
     EXPECT_TRUE(shows("CardMenuLayer"));
 }
 
+TEST_F(TutorialTest, AtLevelFiveTheCardMenusHandStaysBehind) {
+    reach(5);
+    mark(kCardDraw);
+    player.restart();
+    player.logIn();
+    if (player.sees(player.picture("main-HUO-closeBN.png"))) player.tapPicture("main-HUO-closeBN.png");
+    tapRow("cards-03");
+    followHand();
+    player.wait(1);
+    ASSERT_TRUE(shows("EditMyCard"));
+    EXPECT_FALSE(player.seesPicture("click-*"))
+        << "the deck editor has no guide here, and the hand would tap at nothing";
+    player.drag(visible().at(0.1f, 0.2f), visible().at(0.4f, 0.6f));
+    EXPECT_TRUE(done(kDeckAtLevel5));
+    followHand();
+    EXPECT_FALSE(shows("EditMyCard")) << player.screen();
+}
+
 struct Shortage {
     const char* name;
     int level;

@@ -103,7 +103,8 @@ void Jumplogic::addCardUp() {
 
 void Jumplogic::addCardEdit() {
     makeRoomFor(SceneType::DeckEditor, Chat::Hidden);
-    // At these levels a hand has pointed at the card menu's row.
+    // At these levels a hand has pointed at the card menu's row. At 5 the editor brings no guide of its own to replace
+    // it, and the hand would go on tapping at an empty spot of the editor.
     if (const int level = hero().level; level == 1 || level == 3 || level == 5) askForStep(TutorialStep::Dismiss);
     const auto screen = EditMyCard::create();
     screen->initEditMyCardWithDelegate(this);
@@ -194,15 +195,17 @@ void Jumplogic::addShopLayer(Shop_Action tab) {
 void Jumplogic::addCardSelectLayer() {
     FilterMode mode = FilterMode::Bag;
     CardList given;
+    const bool editing = open<EditMyCard>() != nullptr;
+    const bool selling = open<SellCard>() != nullptr;
     if (auto* training = open<CardsCultureNewLayer>()) {
         mode = training->getCardsType();
-    } else if (auto* rebirth = open<CardReborn>()) {
-        mode = rebirth->getShowCardType();
-        given = rebirth->cardsToFilter();
-    } else if (auto* upgrade = open<CardUpdate>()) {
+    } else if (auto* upgrade = editing ? nullptr : open<CardUpdate>()) {
         mode = upgrade->getShowCardType();
         given = upgrade->getFreeCardsAndExpCards();
-    } else if (!open<EditMyCard>() && !open<SellCard>()) {
+    } else if (auto* rebirth = editing || selling ? nullptr : open<CardReborn>()) {
+        mode = rebirth->getShowCardType();
+        given = rebirth->cardsToFilter();
+    } else if (!editing && !selling) {
         return;
     }
 
