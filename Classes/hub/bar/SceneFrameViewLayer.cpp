@@ -211,7 +211,8 @@ Point SceneFrameViewLayer::getBtnPoint(int index) {
     } else if (index == 1) {
         y = longFrame ? 258 - gemHeight : 216;
     } else if (longFrame) {
-        // Scrolled no further than the rows go, so that a column which fits stays where it is.
+        // Scrolled no further than the rows go, so that a column which fits stays where it is: a full 105 would push
+        // the back row off the bottom of the screen.
         column_->setOffset({0, std::max(-105.f, column_->minOffset().y)});
     }
     return {std::trunc(visible().right() - rowSize_.width), std::trunc(y)};

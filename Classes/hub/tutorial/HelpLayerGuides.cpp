@@ -47,6 +47,8 @@ void HelpLayer::helpGroom() {
 }
 
 void HelpLayer::helpGroom2() {
+    // On the narrow frame the liquids and the slot stand elsewhere, so the hand has points of its own there: from the
+    // first life liquid to the slot.
     const Point slot = isFrameLong() ? centreTimes(0.7f, 1.3f) : centreTimes(0.66f, 1.2f);
     const Point liquid = isFrameLong() ? centreTimes(1, 1.25f) : centreTimes(0.92f, 1.35f);
     showDrag("helpFroom2", {16, kLow}, liquid, slot);
