@@ -17,7 +17,7 @@ constexpr ReplyRules kServiceRules{.notLoggedIn = {OnSessionLost::Tell, SessionN
 
 std::string resetsLeftText() {
     const int left = hero().towerResetTotal - hero().towerReset;
-    const bool russianFew = language() == Language::Russian && left >= 2 && left <= 4;
+    const bool russianFew = language() == Language::Russian && russianCount(left) == RussianCount::Few;
     return std::to_string(left) + text(russianFew ? "Meg_chongzhi2-4" : "Meg_chongzhi2");
 }
 

@@ -110,9 +110,21 @@ std::string text(std::string_view key) { return YLocalizedStringGetter::share().
 
 Language language() { return YLocalizedStringGetter::share().getLocalizedType(); }
 
+RussianCount russianCount(std::int64_t n) {
+    const std::int64_t lastTwo = (n < 0 ? -n : n) % 100;
+    const std::int64_t last = lastTwo % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return RussianCount::Many;
+    if (last == 1) return RussianCount::One;
+    return last >= 2 && last <= 4 ? RussianCount::Few : RussianCount::Many;
+}
+
 const char* russianDaysKey(std::int64_t days) {
-    if (days == 1) return "L_tips_t";
-    return days >= 2 && days <= 4 ? "L_tips_t_2_4" : "L_tips_t_5";
+    switch (russianCount(days)) {
+        case RussianCount::One: return "L_tips_t";
+        case RussianCount::Few: return "L_tips_t_2_4";
+        case RussianCount::Many: break;
+    }
+    return "L_tips_t_5";
 }
 
 }  // namespace game

@@ -60,6 +60,10 @@ private:
 /// The interface text of a key. A key that the dictionary lacks is reported as missing content.
 std::string text(std::string_view key);
 Language language();
+/// Russian declines a counted word by the number's last two digits: 1, 21, 101 take the first form; 2 to 4, 22 to 24
+/// the second; 0, 5 to 20, 25 to 30 and the teens the third.
+enum class RussianCount { One, Few, Many };
+RussianCount russianCount(std::int64_t n);
 /// The key of the word that follows a number of days in Russian, which declines it with the number.
 const char* russianDaysKey(std::int64_t days);
 

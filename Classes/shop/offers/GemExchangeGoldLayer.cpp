@@ -92,8 +92,8 @@ void GemExchangeGoldLayer::initUI(const Reply& offer) {
 }
 
 void GemExchangeGoldLayer::addExchangesLeft(int count) {
-    const auto unitWord =
-        boldLabel(text(count >= 2 && count <= 4 ? "goldHand_7" : "goldHand_8"), exactly(30), colour::brown);
+    const auto unitWord = boldLabel(text(russianCount(count) == RussianCount::Few ? "goldHand_7" : "goldHand_8"),
+                                    exactly(30), colour::brown);
     Point next = panel_->size().at(0.1f, 0.59f);
     for (const auto& part : {boldLabel(text("goldHand_2"), exactly(24), colour::brown),
                              boldLabel(std::to_string(count), exactly(30), colour::darkYellow)}) {

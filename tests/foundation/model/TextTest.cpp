@@ -78,8 +78,11 @@ TEST(RussianDays, DeclineWithTheNumber) {
     const struct {
         std::int64_t days;
         const char* key;
-    } cases[] = {{0, "L_tips_t_5"},   {1, "L_tips_t"},   {2, "L_tips_t_2_4"},
-                 {4, "L_tips_t_2_4"}, {5, "L_tips_t_5"}, {30, "L_tips_t_5"}};
+    } cases[] = {{0, "L_tips_t_5"},  {1, "L_tips_t"},       {2, "L_tips_t_2_4"},  {4, "L_tips_t_2_4"},
+                 {5, "L_tips_t_5"},  {11, "L_tips_t_5"},    {12, "L_tips_t_5"},   {14, "L_tips_t_5"},
+                 {21, "L_tips_t"},   {22, "L_tips_t_2_4"},  {24, "L_tips_t_2_4"}, {25, "L_tips_t_5"},
+                 {30, "L_tips_t_5"}, {31, "L_tips_t"},      {111, "L_tips_t_5"},  {112, "L_tips_t_5"},
+                 {121, "L_tips_t"},  {1002, "L_tips_t_2_4"}};
     for (const auto& [days, key] : cases) EXPECT_STREQ(russianDaysKey(days), key) << days;
 }
 
