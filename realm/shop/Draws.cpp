@@ -42,7 +42,7 @@ constexpr Draw kDraws[] = {
      {"Muster", "Musterung", "Ополчение", "金币招募", "金幣招募"},
      {"A card of 1 to 3 stars.", "Eine Karte mit 1 bis 3 Sternen.", "Карта от 1 до 3 звёзд.", "获得一张1至3星卡牌", "獲得一張1至3星卡牌"}},
     {3, {Currency::Tickets, 1}, 0, 1, false, {0, 0, 78, 19, 3}, "store-draw-ticket.png",
-     {"Hero's Writ", "Heldenbrief", "Грамота героя", "英雄召集令", "英雄召集令"},
+     {"Hero's Writ", "Heldenbrief", "Грамота героя", "英雄券", "英雄券"},
      {"A card of 3 to 5 stars.", "Eine Karte mit 3 bis 5 Sternen.", "Карта от 3 до 5 звёзд.", "获得一张3至5星卡牌", "獲得一張3至5星卡牌"}},
     {4, {Currency::Gems, 40}, 0, 3, true, {0, 60, 30, 9, 1}, "store-draw-lore.png",
      {"Library", "Bibliothek", "Библиотека", "学识书库", "學識書庫"},

@@ -46,7 +46,7 @@ struct Goods {
 
 // clang-format off
 constexpr Phrase kStamina{"Stamina", "Ausdauer", "Энергия", "体力", "體力"};
-constexpr Phrase kTapToSee{"Tap the picture to see it.", "Zum Ansehen antippen.", "Нажмите на картинку.", "点击图片查看", "點擊圖片查看"};
+constexpr Phrase kTapToSee{"Tap the picture to see it.", "Zum Ansehen antippen.", "Нажмите на картинку.", "点击图片查看", "點選圖片查看"};
 
 const std::vector<Goods>& allGoods() {
     static const std::vector<Goods> goods{
@@ -73,10 +73,10 @@ const std::vector<Goods>& allGoods() {
         {5, false, {Currency::Gold, 20000}, {.equipment = {10}}, "store-sword.png",
          {"Sword", "Schwert", "Меч", "卫兵之剑", "衛兵之劍"},
          {"A guard's sword, ready made.", "Ein fertiges Gardeschwert.", "Готовый меч стража.", "一把现成的卫兵之剑", "一把現成的衛兵之劍"},
-         {"Worn from level 10.", "Tragbar ab Stufe 10.", "Доступен с 10 уровня.", "10级可装备", "10級可裝備"}},
+         {"Worn from level 10.", "Tragbar ab Stufe 10.", "Доступен с 10-го уровня.", "10级可装备", "10級可裝備"}},
         {7, false, {Currency::Gems, 450}, {.tickets = 5}, "store-draw-ticket.png",
-         {"Tickets", "Lose", "Билеты", "英雄券", "英雄券"},
-         {"Five tickets.", "Fünf Lose.", "Пять билетов.", "五张英雄券", "五張英雄券"},
+         {"Hero's Writs", "Heldenbriefe", "Грамоты героя", "英雄券", "英雄券"},
+         {"Five writs.", "Fünf Heldenbriefe.", "Пять грамот героя.", "五张英雄券", "五張英雄券"},
          {"Each draws a card.", "Jedes zieht eine Karte.", "Каждый даёт одну карту.", "每张可抽卡一次", "每張可抽卡一次"}},
     };
     return goods;

@@ -287,7 +287,7 @@ TEST_F(Arena, TheRewardsListOnlyWhatIsGiven) {
         {"rank":50,"gold":50000,"gems":200,"heroicHorn":3,"kingHorn":1,"activity":4,"ticket":2}]})");
     player.tapText("P_bqjl");
     EXPECT_TRUE(player.seesLabel("No.2~No.3：Gems: 7    ")) << player.screen();
-    EXPECT_TRUE(player.seesLabel("No.4~No.10：Gold: 5    King's horn: 2     Tickets: 1     "));
+    EXPECT_TRUE(player.seesLabel("No.4~No.10：Gold: 5    King's horn: 2     Writs: 1     "));
     // The longest row keeps its font and breaks inside the paper, only after a prize's number.
     const auto& longest = static_cast<const engine::Label&>(player.labelContaining("No.11~No.50：").node());
     const auto& shortest = static_cast<const engine::Label&>(player.label("No.2~No.3：Gems: 7    ").node());

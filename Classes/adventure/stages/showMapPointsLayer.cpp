@@ -133,7 +133,7 @@ void showMapPointsLayer::PhysicalStrength(int cost) {
         if (progress_.isNextOnAnyTrack(stage_.number)) return refuse(text("Msg_Map_Tips_3"));
         if (player.mapSweeps >= player.mapSweepLimit) {
             const char* advice = player.vipLevel == kHighestVipLevel ? "Msg_Map_Tips_7" : "Msg_Map_Tips_1";
-            return offerShop(format("{} {} {}", text("Msg_Map_Tips"), player.mapSweeps, text(advice)),
+            return offerShop(format("{}{}{}", text("Msg_Map_Tips"), player.mapSweeps, text(advice)),
                              Shop_Action::Recharge);
         }
     }

@@ -67,7 +67,7 @@ void VersionCheck::onHttpRequestCompleted(const HttpResponse& response) {
     answered_ = true;
     if (result == kMayPlay) return accept(reply);
     newVersionAddress_ = result;
-    showBox("Msg_bbgd", "L_up");
+    showBox("Msg_bbgd", "L_gx");
 }
 
 void VersionCheck::accept(const Json& reply) {

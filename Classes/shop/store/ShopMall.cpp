@@ -104,7 +104,7 @@ void ShopLayer::receiveGoods(const Reply& reply) {
 
 void ShopLayer::showStaminaLimit() {
     std::string message = text("Msg_xdlsx");
-    if (hero().vipLevel < kTopVipLevel) message += "," + text("S_zcz") + text("Msg_gmxdl");
+    if (hero().vipLevel < kTopVipLevel) message += text("S_zcz") + text("Msg_gmxdl");
     offerRecharge(message, "L_moeny", "L_define");
 }
 

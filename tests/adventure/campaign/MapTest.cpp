@@ -128,6 +128,16 @@ TEST_F(StageList, RefusalsCloseTheListOrLeadOn) {
     EXPECT_TRUE(shows("ShopLayer"));
 }
 
+TEST_F(StageList, TheSweepsUsedUpQuestionJoinsItsTextsAsTheyAreSpelled) {
+    makeVip(2);
+    startAtMap({7, 6, 3});
+    hero().mapSweeps = hero().mapSweepLimit;
+    openFirstChapter();
+    tapSweep(1);
+    const std::string question = text("Msg_Map_Tips") + std::to_string(hero().mapSweeps) + text("Msg_Map_Tips_1");
+    EXPECT_TRUE(player.seesLabel(question)) << player.screen();
+}
+
 TEST_F(StageList, ABossWonOnEveryTrackIsSwept) {
     makeVip(2);
     startAtMap({7, 9, 6});

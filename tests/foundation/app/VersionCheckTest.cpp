@@ -124,7 +124,7 @@ TEST_F(Start, ANewerBuildStopsTheGameAndOffersOnlyAWebAddress) {
         realm.answerNext(kVersion, Json::object({{"result", address}}).dump());
         launchPastSplash();
         EXPECT_TRUE(player.seesText("Msg_bbgd"));
-        player.tapText("L_up");
+        player.tapText("L_gx");
         player.wait(10);
         EXPECT_FALSE(player.seesText("Msg_bbgd"));
         EXPECT_TRUE(player.sees<LogoScene>());

@@ -33,8 +33,9 @@ TEST_F(Mall, RationsStaminaButNotTheVipGift) {
     EXPECT_EQ(hero().gems, 440);
     EXPECT_EQ(inRealm(Currency::Gems), 440);
 
+    // The question is joined from three texts, the second bringing the comma of its own language.
     buy("store-stamina.png");
-    EXPECT_TRUE(player.seesText("Msg_gmxdl"));
+    EXPECT_TRUE(player.seesLabel(text("Msg_xdlsx") + text("S_zcz") + text("Msg_gmxdl"))) << player.screen();
     player.tap(player.text("L_moeny").in(player.ofClass("AlertBox")));
     EXPECT_TRUE(player.seesPicture("store-month.png"));
 }
