@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +13,24 @@ namespace realm {
 struct Letter {
     std::string address;
     std::string text;
+};
+
+/// How the realm keeps its ports open to every player: a connection whose peer sends too little for too long is
+/// closed, and a full port makes room for a newcomer by closing the one that has waited longest.
+struct ConnectionLimits {
+    /// On each port.
+    std::size_t connections = 256;
+    /// What one peer address may hold of them. Every player on one machine shares 127.0.0.1, and a game holds about two
+    /// connections on each port.
+    std::size_t perAddress = 64;
+    /// Between requests. The game keeps its connection for about two minutes.
+    std::chrono::milliseconds httpQuiet{std::chrono::minutes(2)};
+    /// Between chat packets. Chat clients send a keep-alive every 25 s.
+    std::chrono::milliseconds chatQuiet{std::chrono::seconds(90)};
+    /// From the first byte of a request or packet to its last, and for a reply that the peer does not read.
+    std::chrono::milliseconds arrival{std::chrono::seconds(20)};
+    /// For a chat connection to authorize. Clients try again every 5 s.
+    std::chrono::milliseconds authorization{std::chrono::seconds(30)};
 };
 
 /// How a realm is set up.
@@ -35,6 +55,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Takes password-recovery letters, on the realm's own threads. Empty writes them to `<dataDir>/outbox/`.
     std::function<void(const Letter&)> sendMail;
+
+    ConnectionLimits connections;
 
     /// Whether a new database is peopled with computer-run players.
     bool computerPlayers = true;

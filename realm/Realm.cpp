@@ -64,9 +64,16 @@ Realm::~Realm() = default;
 void Realm::start() {
     Parts& parts = *parts_;
     if (parts.web) return;
-    auto web = std::make_unique<Listener>(parts.options.address, parts.port);
-    parts.chat = std::make_unique<Listener>(parts.options.address, parts.chatPort);
-    parts.web = std::move(web);
+    const ConnectionLimits& limits = parts.options.connections;
+    const Listener::Limits shared{
+        .connections = limits.connections, .perAddress = limits.perAddress, .arrival = limits.arrival};
+    Listener::Limits web = shared, chat = shared;
+    web.quiet = limits.httpQuiet;
+    chat.quiet = limits.chatQuiet;
+    chat.untrusted = limits.authorization;
+    auto webListener = std::make_unique<Listener>(parts.options.address, parts.port, web);
+    parts.chat = std::make_unique<Listener>(parts.options.address, parts.chatPort, chat);
+    parts.web = std::move(webListener);
     parts.port = parts.web->port();
     parts.chatPort = parts.chat->port();
     parts.web->start([server = WebServer(parts.world, parts.wiretap, parts.chatPort),

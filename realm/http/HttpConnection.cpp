@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "realm/net/Listener.h"
+
 namespace realm {
 namespace {
 
@@ -17,9 +19,12 @@ constexpr std::size_t kMaxLineBytes = 2048;
 
 class SocketStream : public httplib::Stream {
 public:
-    explicit SocketStream(int socket) : socket_(socket) {}
+    SocketStream(int socket, Pulse& pulse) : socket_(socket), pulse_(pulse) {}
 
-    void beginRequest() { requestBytes_ = lineBytes_ = 0; }
+    void beginRequest() {
+        requestBytes_ = lineBytes_ = 0;
+        pulse_.waiting();
+    }
 
     ssize_t read(char* destination, std::size_t size) override {
         if (requestBytes_ > kMaxRequestBytes || lineBytes_ > kMaxLineBytes) return close();
@@ -31,6 +36,7 @@ public:
             if (received <= 0) return close();
             unread_ = {buffer_.data(), static_cast<std::size_t>(received)};
         }
+        pulse_.arriving();
         const std::size_t count = unread_.copy(destination, size);
         unread_.remove_prefix(count);
         requestBytes_ += count;
@@ -62,6 +68,7 @@ public:
 
 private:
     int socket_;
+    Pulse& pulse_;
     bool open_ = true;
     std::array<char, 4096> buffer_{};
     std::string_view unread_;
@@ -73,7 +80,8 @@ class HttpConnection : private httplib::Server {
 public:
     using Answerer = std::function<HttpResponse(const HttpRequest&)>;
 
-    HttpConnection(int socket, const Answerer& handler) : stream_(socket), handler_(handler) {
+    HttpConnection(const Connection& connection, const Answerer& handler)
+        : stream_(connection.socket, *connection.pulse), pulse_(*connection.pulse), handler_(handler) {
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             if (request.path.size() > kMaxPathBytes || request.is_multipart_form_data() ||
                 request.has_header("Content-Encoding") || (request.method != "GET" && request.method != "POST")) {
@@ -111,6 +119,7 @@ public:
 
 private:
     void respond(const httplib::Request& request, std::string body, httplib::Response& response) {
+        pulse_.answering();
         const std::size_t question = request.target.find('?');
         HttpResponse answer =
             handler_({.method = request.method,
@@ -134,14 +143,15 @@ private:
     }
 
     SocketStream stream_;
+    Pulse& pulse_;
     const Answerer& handler_;
     bool lastRequest_ = false;
 };
 
 }  // namespace
 
-void serveHttp(int socket, const std::function<HttpResponse(const HttpRequest&)>& handler) {
-    HttpConnection(socket, handler).serve();
+void serveHttp(const Connection& connection, const std::function<HttpResponse(const HttpRequest&)>& handler) {
+    HttpConnection(connection, handler).serve();
 }
 
 }  // namespace realm

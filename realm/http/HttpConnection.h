@@ -5,6 +5,8 @@
 
 namespace realm {
 
+struct Connection;
+
 struct HttpRequest {
     std::string method;
     std::string path;  ///< Decoded, without the query.
@@ -24,7 +26,8 @@ struct HttpResponse {
     bool broken = false;
 };
 
-/// Serves the requests of one connected socket until the peer leaves or the socket is shut down.
-void serveHttp(int socket, const std::function<HttpResponse(const HttpRequest&)>& handler);
+/// Serves the requests of one connection until the peer leaves or the socket is shut down, and tells its pulse how the
+/// requests come.
+void serveHttp(const Connection& connection, const std::function<HttpResponse(const HttpRequest&)>& handler);
 
 }  // namespace realm

@@ -36,9 +36,16 @@ void ChatConnection::serve() {
         if (received < 0 && errno == EINTR) continue;
         if (received <= 0) return;
         pending.append(block.data(), received);
+        Pulse& pulse = *connection_.pulse;
         // A missing line feed is found at npos, which is beyond the limit too.
         for (std::size_t end = 0; (end = pending.find('\n')) < kMaxPacketBytes; pending.erase(0, end + 1)) {
+            pulse.answering();
             handle(std::string_view(pending).substr(0, end));
+        }
+        if (pending.empty()) {
+            pulse.waiting();
+        } else {
+            pulse.arriving();
         }
     }
 }
@@ -79,6 +86,7 @@ void ChatConnection::authorize(const Json& packet) {
         world_.chat.join(playerId_, &line_);
         world_.chat.push(playerId_, "authorization_done", {{"clientid", Reply::integer(playerId_)}, {"data", ""}});
     });
+    if (playerId_ != 0) connection_.pulse->trust();
 }
 
 void ChatConnection::write(const std::string& message) const {

@@ -54,7 +54,7 @@ void identify(Request& request, const Endpoint& endpoint, std::string_view cooki
 }  // namespace
 
 void WebServer::serve(const Connection& connection, int port) const {
-    serveHttp(connection.socket, [&](const HttpRequest& request) -> HttpResponse {
+    serveHttp(connection, [&](const HttpRequest& request) -> HttpResponse {
         using Kind = Wiretap::Script::Kind;
         wiretap_.record(request.path, request.body);
         const std::optional<Wiretap::Script> script = wiretap_.takeScript(request.path);
@@ -88,12 +88,13 @@ HttpResponse WebServer::route(const HttpRequest& request, const Origin& origin, 
     for (const std::string_view folder : kEndpointFolders) {
         if (!path.starts_with(folder)) continue;
         const auto endpoint = rules.endpoints.find(path.substr(folder.size()));
-        if (endpoint != rules.endpoints.end()) return call(endpoint->second, request, origin);
+        if (endpoint != rules.endpoints.end()) return call(endpoint->second, request, origin, connection);
     }
     return notFound();
 }
 
-HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, const Origin& origin) const {
+HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, const Origin& origin,
+                             const Connection& connection) const {
     HttpResponse response;
     Reply reply;
     try {
@@ -103,6 +104,8 @@ HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, 
             reply =
                 repeats::answerOnce(request, engine::files::baseName(http.path), http.idempotencyKey, endpoint.handler);
         });
+        // A player's own connection gives way to a newcomer only after those of strangers.
+        if (request.playerId != 0 || !request.newCookie.empty()) connection.pulse->trust();
         if (!request.newCookie.empty()) {
             response.setCookie = engine::format("{}={}; Path=/; HttpOnly", sessions::kCookieName, request.newCookie);
         }

@@ -26,7 +26,8 @@ public:
 
 private:
     HttpResponse route(const HttpRequest& request, const Origin& origin, const Connection& connection) const;
-    HttpResponse call(const Endpoint& endpoint, const HttpRequest& request, const Origin& origin) const;
+    HttpResponse call(const Endpoint& endpoint, const HttpRequest& request, const Origin& origin,
+                      const Connection& connection) const;
     HttpResponse configuration(const Origin& origin, const Connection& connection) const;
     HttpResponse download(std::string_view path) const;
 

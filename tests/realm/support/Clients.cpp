@@ -1,6 +1,7 @@
 #include "tests/realm/support/Clients.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,6 +70,20 @@ std::string Socket::read(std::size_t count) {
     std::string bytes = pending_.substr(0, count);
     pending_.erase(0, count);
     return bytes;
+}
+
+bool Socket::closesWithin(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    do {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (::poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) continue;
+        std::array<char, 512> block{};
+        const ssize_t received = ::recv(socket_, block.data(), block.size(), MSG_DONTWAIT);
+        if (received == 0 || (received < 0 && errno != EAGAIN && errno != EINTR)) return true;
+    } while (Clock::now() < deadline);
+    return false;
 }
 
 HttpClient::HttpClient(const Realm& realm, std::string from)

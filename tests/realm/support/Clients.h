@@ -1,6 +1,7 @@
 // Bare clients of the realm's two protocols, over real sockets. They throw when the realm stays silent for too long.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     /// These return less than was asked for when the peer closes first.
     std::string readThrough(std::string_view end);
     std::string read(std::size_t count);
+    /// Whether the realm closes the connection within `patience`. What it sends meanwhile is dropped.
+    bool closesWithin(std::chrono::milliseconds patience);
 
 private:
     bool receive();
