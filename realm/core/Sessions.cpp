@@ -4,6 +4,7 @@
 #include "realm/core/Rules.h"
 #include "realm/core/Secrets.h"
 #include "realm/core/World.h"
+#include "realm/model/Player.h"
 
 namespace realm::sessions {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kTokenLength = 32;
 /// Superseded sessions are remembered so that their clients can be told why they were logged out.
 constexpr int kRememberedSessions = 8;
+/// A game that runs asks for its stamina every 5 minutes, even while the player does nothing.
+constexpr Seconds kNewcomerAtPlay = 6 * kMinute;
 
 }  // namespace
 
@@ -37,9 +40,13 @@ bool keyMatches(World& world, Id player, std::string_view key) {
 bool mayChat(World& world, Id player, std::string_view key, std::string_view peer) {
     const auto session = world.db.row("SELECT peer, registration FROM sessions WHERE player = ? AND live", {player});
     if (!session) return false;
-    // A client learns its key only by logging in, so one that has just registered has none to show.
-    if (key.empty()) return session->integer("registration") != 0 && session->text("peer") == peer;
-    return keyMatches(world, player, key);
+    if (!key.empty()) return keyMatches(world, player, key);
+    // A client learns its key only by logging in, so one that has just registered has none to show until its next
+    // start, also when it links again after a pause or a broken connection. Nothing on the wire tells it from another
+    // program on its address, so the empty key is taken only while the newcomer's game is at play and has no chat
+    // connection of its own.
+    return session->integer("registration") != 0 && session->text("peer") == peer && !world.chat.isOnline(player) &&
+           world.now() - world.player(player).lastSeen <= kNewcomerAtPlay;
 }
 
 void open(Request& request, Id player, Opening opening) {

@@ -24,12 +24,6 @@ using std::chrono::milliseconds;
 constexpr auto kPauseAfterError = milliseconds(10);
 /// How often the acceptor looks for overdue connections, at most and at least.
 constexpr auto kLongestLook = milliseconds(1000), kShortestLook = milliseconds(10);
-constexpr int kPhaseBits = 2;
-
-milliseconds steadyNow() {
-    return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
 void switchOn(int socket, int level, int option) {
     const int on = 1;
     ::setsockopt(socket, level, option, &on, sizeof on);
@@ -49,19 +43,6 @@ std::string dotted(const sockaddr_in& end) {
 }
 
 }  // namespace
-
-void Pulse::arriving() {
-    if (glimpse().phase != Phase::Arriving) set(Phase::Arriving);
-}
-
-void Pulse::set(Phase phase) {
-    state_ = static_cast<std::uint64_t>(steadyNow().count()) << kPhaseBits | static_cast<std::uint64_t>(phase);
-}
-
-Pulse::Glimpse Pulse::glimpse() const {
-    const std::uint64_t state = state_;
-    return {static_cast<Phase>(state & ((1U << kPhaseBits) - 1)), milliseconds(state >> kPhaseBits)};
-}
 
 Listener::Listener(const std::string& address, int port, Limits limits) : limits_(limits) {
     sockaddr_in own{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -104,7 +85,7 @@ void Listener::acceptAll() {
         ::poll(watched.data(), watched.size(), static_cast<int>(look.count()));
         if (closing_) break;
         reap();
-        cutOverdue(steadyNow());
+        cutOverdue(Pulse::now());
         if ((watched[0].revents & POLLIN) == 0) continue;
         const int socket = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket >= 0) {
@@ -179,7 +160,7 @@ void Listener::adopt(int socket, std::string peerAddress) {
     const timeval patience{.tv_sec = seconds.count(), .tv_usec = (limits_.arrival - seconds).count() * 1000};
     ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     Worker& worker = workers_.emplace_back();
-    worker.born = steadyNow();
+    worker.born = Pulse::now();
     worker.pulse.waiting();
     worker.connection = {socket, std::move(peerAddress), dotted(endOf(socket, ::getsockname)), &worker.pulse};
     worker.thread = std::thread([this, &worker] {

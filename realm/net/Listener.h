@@ -15,7 +15,9 @@ namespace realm {
 class Pulse {
 public:
     /// Part of a request or packet has come; the rest must follow soon.
-    void arriving();
+    void arriving() {
+        if (glimpse().phase != Phase::Arriving) set(Phase::Arriving);
+    }
     /// Nothing is half-way: the peer may take its time with the next request.
     void waiting() { set(Phase::Waiting); }
     /// A request is being answered. Until the next `waiting` or `arriving`, the connection is neither timed nor given
@@ -33,8 +35,19 @@ private:
         std::chrono::milliseconds since;
     };
 
-    void set(Phase phase);
-    Glimpse glimpse() const;
+    static constexpr int kPhaseBits = 2;
+
+    static std::chrono::milliseconds now() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+    void set(Phase phase) {
+        state_ = static_cast<std::uint64_t>(now().count()) << kPhaseBits | static_cast<std::uint64_t>(phase);
+    }
+    Glimpse glimpse() const {
+        const std::uint64_t state = state_;
+        return {static_cast<Phase>(state & ((1U << kPhaseBits) - 1)), std::chrono::milliseconds(state >> kPhaseBits)};
+    }
     bool trusted() const { return trusted_; }
 
     /// The phase in the lowest bits, its start above them: one word, so that a glimpse is never torn.

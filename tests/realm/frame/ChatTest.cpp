@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "realm/core/Secrets.h"
 #include "tests/realm/frame/FrameTest.h"
 
@@ -5,6 +7,7 @@ namespace realm::testing {
 namespace {
 
 using engine::Json;
+using namespace std::chrono_literals;
 
 std::string decoded(const ChatClient::Message& message, std::string_view member) {
     return fromBase64(message.inner[member].asString()).value();
@@ -12,6 +15,12 @@ std::string decoded(const ChatClient::Message& message, std::string_view member)
 
 class ChatTest : public FrameTest {
 protected:
+    bool isOnline(Id player) {
+        bool online = false;
+        realm.transact([&](World& world) { online = world.chat.isOnline(player); });
+        return online;
+    }
+
     void SetUp() override {
         HttpClient device(realm);
         device.logIn(bea);
@@ -54,15 +63,29 @@ TEST_F(ChatTest, PrivateLinesGoToThePartnerWithACopyForTheSender) {
     EXPECT_EQ(decoded(bystander.next(), "data"), "aloud");
 }
 
-TEST_F(ChatTest, EmptyKeyServesOnlyALiveRegistrationFromItsOwnAddress) {
+TEST_F(ChatTest, EmptyKeyServesOnlyANewcomerAtPlayFromItsOwnAddressWithoutAChatOfItsOwn) {
     HttpClient device(realm);
     const Credentials guest = registerDevice(device);
+    const auto newcomerMayChat = [&](const std::string& from = "127.0.0.1") {
+        // Its last chat connection may still be on its way out.
+        for (int look = 0; look < 200 && isOnline(guest.playerId); ++look) std::this_thread::sleep_for(10ms);
+        return ChatClient(realm, from).authorize(guest.playerId, "");
+    };
     EXPECT_FALSE(ChatClient(realm).authorize(ada.playerId, ""));
     EXPECT_FALSE(ChatClient(realm).authorize(guest.playerId, client.key));
-    EXPECT_FALSE(ChatClient(realm, "127.0.0.2").authorize(guest.playerId, ""));
-    EXPECT_TRUE(ChatClient(realm).authorize(guest.playerId, ""));
+    EXPECT_FALSE(newcomerMayChat("127.0.0.2"));
+    {
+        ChatClient own(realm);
+        EXPECT_TRUE(own.authorize(guest.playerId, ""));
+        EXPECT_FALSE(ChatClient(realm).authorize(guest.playerId, "")) << "beside the newcomer's own chat";
+    }
+    EXPECT_TRUE(newcomerMayChat()) << "linking again after a pause";
+    realm.advanceClock(6 * kMinute + 1);
+    EXPECT_FALSE(newcomerMayChat()) << "once the newcomer's game has fallen silent";
+    device.call("day_award_num.php");
+    EXPECT_TRUE(newcomerMayChat());
     device.logIn(guest);
-    EXPECT_FALSE(ChatClient(realm).authorize(guest.playerId, ""));
+    EXPECT_FALSE(newcomerMayChat());
 }
 
 TEST_F(ChatTest, EndedSessionCanNoLongerSpeak) {
