@@ -23,7 +23,7 @@ struct ConnectionLimits {
     /// What one peer address may hold of them. Every player on one machine shares 127.0.0.1, and a game holds about two
     /// connections on each port.
     std::size_t perAddress = 64;
-    /// Between requests. The game keeps its connection for about two minutes.
+    /// Between requests. A game that finds its kept connection closed opens another.
     std::chrono::milliseconds httpQuiet{std::chrono::minutes(2)};
     /// Between chat packets. Chat clients send a keep-alive every 25 s.
     std::chrono::milliseconds chatQuiet{std::chrono::seconds(90)};
