@@ -1,5 +1,5 @@
-// The realm under many players on loopback: each buys, chats and now and then logs in again, with and without a flood of
-// wrong passwords and a crowd of connections that send nothing or only the start of a request. Every case runs for a
+// The realm under many players on loopback: each buys, chats and now and then logs in again, with and without a flood
+// of wrong passwords and a crowd of connections that send nothing or only the start of a request. Every case runs for a
 // few seconds of real time and then stops; the figures are the players' replies a second and how long they waited.
 #include <benchmark/benchmark.h>
 
@@ -89,15 +89,12 @@ private:
 
     /// As the game does: the account, then the player, then the chat with the new key.
     void logIn() {
+        const std::string form = engine::format("username={}&password={}", credentials_.account, credentials_.password);
         std::string key;
-        timed([&] {
-            key = http_.call("LoginAccount.php",
-                             engine::format("username={}&password={}", credentials_.account, credentials_.password))
-                      ["key"]
-                          .asString();
-        });
+        timed([&] { key = http_.call("LoginAccount.php", form)["key"].asString(); });
         timed([&] { http_.call("LoginHeroInfo_.php", engine::format("id={}&key={}", credentials_.playerId, key)); });
-        const engine::Json claim = engine::Json::object({{"heroid", std::to_string(credentials_.playerId)}, {"key", key}});
+        const engine::Json claim =
+            engine::Json::object({{"heroid", std::to_string(credentials_.playerId)}, {"key", key}});
         timed([&] {
             chat_.send("authorization", claim.dump() + '\n');
             hear("authorization_done", "");
@@ -148,6 +145,7 @@ void measureLoad(benchmark::State& state, Load load) {
         const Clock::time_point begin = Clock::now(), end = begin + kRunTime;
         {
             std::vector<std::jthread> threads;
+            threads.reserve(kPlayers + kFlooders);
             for (auto& client : clients) {
                 threads.emplace_back([&, &client = *client] {
                     std::vector<Clock::duration> own;
