@@ -2,6 +2,7 @@
 // of wrong passwords and a crowd of connections that send nothing or only the start of a request. Every case runs for a
 // few seconds of real time and then stops; the figures are the players' replies a second and how long they waited.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,8 +28,8 @@ using realm::testing::Socket;
 
 constexpr int kPlayers = 16;
 constexpr int kFlooders = 8;
-/// Split between the two ports, half of them having sent the start of a request.
-constexpr int kIdleSockets = 300;
+/// Split between the two ports, more than either holds, and half of them having sent the start of a request.
+constexpr int kIdleSockets = 600;
 constexpr auto kRunTime = std::chrono::seconds(5);
 /// A player logs in again every this many rounds.
 constexpr int kRoundsALogin = 10;
@@ -119,7 +120,17 @@ private:
 
 std::string idleAddress(int index) { return engine::format("127.0.0.{}", 10 + index % kIdleAddresses); }
 
+/// The crowd and the realm's end of it share this process.
+void allowManyFiles() {
+    constexpr rlim_t kEnough = 4096;
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, kEnough));
+    ::setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void measureLoad(benchmark::State& state, Load load) {
+    allowManyFiles();
     for ([[maybe_unused]] auto iteration : state) {
         Stage stage;
         realm::Realm& realm = stage.realm();
@@ -181,6 +192,13 @@ void measureLoad(benchmark::State& state, Load load) {
         state.counters["median_ms"] = inMilliseconds(waits[waits.size() / 2]);
         state.counters["p95_ms"] = inMilliseconds(waits[waits.size() * 95 / 100]);
         state.counters["wrong_logins/s"] = wrongLogins / seconds;
+        // A newcomer on each port, while the crowd is still there.
+        const Clock::time_point httpBegin = Clock::now();
+        HttpClient(realm).call("verfyversion.php");
+        state.counters["newcomer_http_ms"] = inMilliseconds(Clock::now() - httpBegin);
+        const Clock::time_point chatBegin = Clock::now();
+        ChatClient(realm).authorize(target.playerId, "no key of its own");
+        state.counters["newcomer_chat_ms"] = inMilliseconds(Clock::now() - chatBegin);
         std::size_t held = 0;
         for (auto& socket : crowd) held += !socket->closesWithin(std::chrono::milliseconds(0));
         state.counters["idle_held"] = static_cast<double>(held);
