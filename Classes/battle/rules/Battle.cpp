@@ -59,7 +59,9 @@ void Battle::changeHeroLife(SideId id, int change) {
 
 void Battle::storeLife(Card& card, int life) {
     life = std::max(life, 0);
-    lifeChanged |= std::exchange(card.hp, life) != life;
+    const int before = std::exchange(card.hp, life);
+    lifeChanged |= before != life;
+    unburied |= life == 0 && before != 0;
 }
 
 void Battle::storeHeroLife(SideId id, int life) {

@@ -61,25 +61,30 @@ void deal(Battle& battle, SideId id, CardList cards) {
     }
 }
 
-/// The dearest affordable set of `size` hand cards, the first of equals.
-ShortList<Card*> bestSet(const Side& side, const ShortList<int>& costs, int size) {
-    // With the first card as the highest bit, counting down visits the sets in hand order.
-    const auto holds = [&](unsigned set, int index) { return (set >> (costs.size() - 1 - index) & 1) != 0; };
-    unsigned best = 0;
-    int bestTotal = 0;
+/// How many cards each set of up to five holds.
+constexpr auto kSetSizes = [] {
+    std::array<int, 1 << kRowSize> sizes{};
+    for (unsigned set = 1; set < sizes.size(); ++set) sizes[set] = sizes[set & (set - 1)] + 1;
+    return sizes;
+}();
+
+/// Of every size from 2 to `largest`, the dearest affordable set of hand cards, the first of equals; 0 for none.
+/// A set has the first card as its highest bit, so counting down visits the sets in hand order.
+std::array<unsigned, kLargestChoice + 1> bestSets(const Side& side, const ShortList<int>& costs, int largest) {
+    std::array<int, 1 << kRowSize> totals{};
+    for (unsigned set = 1; set < 1u << costs.size(); ++set) {
+        const int lowest = std::countr_zero(set);
+        totals[set] = totals[set & (set - 1)] + costs[costs.size() - 1 - lowest];
+    }
+    std::array<unsigned, kLargestChoice + 1> best{};
+    std::array<int, kLargestChoice + 1> bestTotals{};
     for (unsigned set = (1u << costs.size()) - 1; set > 0; --set) {
-        if (std::popcount(set) != size) continue;
-        int total = 0;
-        for (int index = 0; index < costs.size(); ++index) total += holds(set, index) ? costs[index] : 0;
-        if (total > side.budget || total <= bestTotal) continue;
-        best = set;
-        bestTotal = total;
+        const int size = kSetSizes[set];
+        if (size < 2 || size > largest || totals[set] > side.budget || totals[set] <= bestTotals[size]) continue;
+        best[size] = set;
+        bestTotals[size] = totals[set];
     }
-    ShortList<Card*> cards;
-    for (int index = 0; index < costs.size(); ++index) {
-        if (holds(best, index)) cards.push_back(side.hand[index]);
-    }
-    return cards;
+    return best;
 }
 
 Card* bestSingle(const Side& side, const ShortList<int>& costs) {
@@ -100,9 +105,17 @@ Card* bestSingle(const Side& side, const ShortList<int>& costs) {
     return best;
 }
 
-bool isBeaten(const Side& side) {
-    return side.life == 0 || (!side.deck.empty() && std::ranges::none_of(side.deck, &Card::isAlive));
+/// The hand and the field hold all of the deck's living cards but a few, while in a long battle the front of the deck
+/// is full of the dead: so they are searched first.
+bool hasLivingCard(const Side& side) {
+    const auto alive = [](const Card* card) { return card->isAlive(); };
+    const auto deckAlive = [](const Ptr<Card>& card) { return card->isAlive(); };
+    const auto undrawn = side.deck.begin() + side.drawn;
+    return std::ranges::any_of(side.hand, alive) || std::ranges::any_of(side.field, alive) ||
+           std::any_of(undrawn, side.deck.end(), deckAlive) || std::any_of(side.deck.begin(), undrawn, deckAlive);
 }
+
+bool isBeaten(const Side& side) { return side.life == 0 || (!side.deck.empty() && !hasLivingCard(side)); }
 
 }  // namespace
 
@@ -131,9 +144,14 @@ ShortList<Card*> FightingAI(const Side& side) {
         affordable += cost <= side.budget;
     }
     ShortList<Card*> choice;
-    for (int size = std::min(affordable, kLargestChoice); size >= 2; --size) {
-        choice = bestSet(side, costs, size);
-        if (!choice.empty()) return choice;
+    const int largest = std::min(affordable, kLargestChoice);
+    const std::array<unsigned, kLargestChoice + 1> best = bestSets(side, costs, largest);
+    for (int size = largest; size >= 2; --size) {
+        if (best[size] == 0) continue;
+        for (int index = 0; index < costs.size(); ++index) {
+            if ((best[size] >> (costs.size() - 1 - index) & 1) != 0) choice.push_back(side.hand[index]);
+        }
+        return choice;
     }
     if (Card* card = bestSingle(side, costs)) choice.push_back(card);
     return choice;

@@ -135,6 +135,7 @@ void RoundMachine::land(Card& card) {
     std::erase(side.hand, &card);
     side.field.push_back(&card);
     card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
+    battle_.unburied |= !card.isAlive();
 
     cardPlayedThisRound_ = true;
     attackPhase_ = false;
@@ -266,7 +267,7 @@ void RoundMachine::quzhu() {
 }
 
 void RoundMachine::isCardLife() {
-    if (battle_.quick || battle_.quickRequested) return;
+    if (battle_.quick || battle_.quickRequested || !std::exchange(battle_.unburied, false)) return;
     for (const SideId id : kBothSides) {
         for (Card* card : battle_.side(id).field) {
             if (!card->isAlive() && !card->inGraveyard) addDeathCardNum(id, *card);
