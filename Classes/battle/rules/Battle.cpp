@@ -6,7 +6,7 @@
 namespace game {
 
 Effect& Battle::show(EffectCode code, Card* target, ParticleType particle) {
-    Effect& effect = effects.emplace_back();
+    Effect& effect = keepsEffects ? effects.emplace_back() : (dropped_ = {});
     effect.code = code;
     effect.target = target;
     effect.particle = particle;

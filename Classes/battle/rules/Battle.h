@@ -53,13 +53,16 @@ public:
     /// A card's life has reached 0, or a dead card has landed, since the fields were last searched for the dead.
     bool unburied = false;
     std::vector<Effect> effects;  ///< Of the running action.
+    /// Off when nobody is going to play the records: without a display, and in a quick battle.
+    bool keepsEffects = true;
 
     /// From 0 to `count` - 1.
     int draw(int count) { return random_.between(0, count - 1); }
     /// One of 0.01, 0.02 ... 1.00.
     float normalProbability() { return static_cast<float>(draw(100) + 1) / 100; }
 
-    // Each returns its record, which can be filled in until the next one is added.
+    // Each returns its record, which can be filled in until the next one is added. A record that is not kept is
+    // filled in all the same, so that the rules need not ask.
     Effect& show(EffectCode code, Card* target, ParticleType particle = ParticleType::None);
     Effect& showMove(EffectCode code, Card& actor, Card* target = nullptr, ParticleType particle = ParticleType::None);
     /// The hit effect of an attack kind from 1 to 4; other kinds have none.
@@ -74,6 +77,8 @@ public:
     void changeAttack(Card& card, int change) { setAttack(card, sum(card.atk, change), change); }
     void setAttack(Card& card, int attack, int shownChange);
     void changeHeroLife(SideId id, int change);
+    /// The record added at that index of `effects`; one that was not kept if there is none.
+    Effect& record(std::size_t index) { return index < effects.size() ? effects[index] : dropped_; }
 
     // These show nothing.
     void storeLife(Card& card, int life);
@@ -82,6 +87,7 @@ public:
 
 private:
     Random& random_;
+    Effect dropped_;
 };
 
 }  // namespace game

@@ -34,7 +34,7 @@ void SkillData::normalAttackCard(Card& target) {
     battle.showNumber(EffectCode::LifeNumber, target, target.hp, -damage);
     const bool revived = checkAfterAttackSkill(target, newLife, damage);
     if (!shielded && !revived) battle.storeLife(target, newLife);
-    battle.effects[number].complete(target);
+    battle.record(number).complete(target);
     // Only now, so that an attacker that explodes takes its share of the life that the hit has left.
     checkAtkCardSkill(target);
     if (rules.violent(caster, target)) log("普通攻击 嗜血狂暴");

@@ -107,6 +107,7 @@ void RoundMachine::requestQuick() {
 void RoundMachine::setQuick() {
     battle_.quickRequested = false;
     battle_.quick = true;
+    battle_.keepsEffects = false;
     battle_.manual = false;
     presenter_.quickStarted();
 }

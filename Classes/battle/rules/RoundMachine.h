@@ -14,7 +14,9 @@ public:
 
     /// The battle has been dealt. Without an effect player, effects are dropped.
     RoundMachine(Battle& battle, BattlePresenter& presenter, EffectPlayer* effectPlayer = nullptr)
-        : battle_(battle), presenter_(presenter), effectPlayer_(effectPlayer), skill_(battle) {}
+        : battle_(battle), presenter_(presenter), effectPlayer_(effectPlayer), skill_(battle) {
+        battle_.keepsEffects = effectPlayer_ && !battle_.quick;
+    }
     RoundMachine(const RoundMachine&) = delete;
     RoundMachine& operator=(const RoundMachine&) = delete;
 

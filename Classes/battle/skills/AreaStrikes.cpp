@@ -186,7 +186,7 @@ void venomSplash(SkillData& action) {
         const int damage = action.getCardReallyHurt(action.caster, 0.5f, *target);
         if (action.idProbability() < kSplashPoisonPercent) {
             const int third = damage / 3;
-            battle.effects[burst].icon = StatusIcon::Poison;
+            battle.record(burst).icon = StatusIcon::Poison;
             target->add(StatusList::LifeDebuff, {Status::VenomSplash, static_cast<float>(third), false, 3});
         }
         battle.changeLife(*target, -damage);

@@ -84,7 +84,7 @@ void venom(SkillData& action) {
 
     // Half now, half after the victim's next turn.
     const int half = damage / 2;
-    battle.effects[splash].icon = StatusIcon::Poison;
+    battle.record(splash).icon = StatusIcon::Poison;
     removePoison(*target);
     target->add(StatusList::LifeDebuff, {Status::Venom, static_cast<float>(half), false, 2});
     battle.changeLife(*target, -half);
