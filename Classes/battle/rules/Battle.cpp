@@ -5,18 +5,12 @@
 
 namespace game {
 
-Effect& Battle::show(EffectCode code, Card* target, ParticleType particle) {
-    Effect& effect = keepsEffects ? effects.emplace_back() : (dropped_ = {});
+Effect& Battle::keep(EffectCode code, Card* target, ParticleType particle) {
+    Effect& effect = effects.emplace_back();
     effect.code = code;
     effect.target = target;
     effect.particle = particle;
     if (code == EffectCode::GroupDamage) effect.group.push_back(target);
-    return effect;
-}
-
-Effect& Battle::showMove(EffectCode code, Card& actor, Card* target, ParticleType particle) {
-    Effect& effect = show(code, target, particle);
-    effect.actor = &actor;
     return effect;
 }
 

@@ -63,8 +63,16 @@ public:
 
     // Each returns its record, which can be filled in until the next one is added. A record that is not kept is
     // filled in all the same, so that the rules need not ask.
-    Effect& show(EffectCode code, Card* target, ParticleType particle = ParticleType::None);
-    Effect& showMove(EffectCode code, Card& actor, Card* target = nullptr, ParticleType particle = ParticleType::None);
+    Effect& show(EffectCode code, Card* target, ParticleType particle = ParticleType::None) {
+        if (keepsEffects) return keep(code, target, particle);
+        dropped_.group.clear();  // Casts fill it in.
+        return dropped_;
+    }
+    Effect& showMove(EffectCode code, Card& actor, Card* target = nullptr, ParticleType particle = ParticleType::None) {
+        Effect& effect = show(code, target, particle);
+        effect.actor = &actor;
+        return effect;
+    }
     /// The hit effect of an attack kind from 1 to 4; other kinds have none.
     void showHit(int attackKind, Card& target, ParticleType particle = ParticleType::None);
     Effect& showNumber(EffectCode code, Card& card, int from, int change);
@@ -86,6 +94,8 @@ public:
     void storeHeroLife(SideId id, int life);
 
 private:
+    Effect& keep(EffectCode code, Card* target, ParticleType particle);
+
     Random& random_;
     Effect dropped_;
 };

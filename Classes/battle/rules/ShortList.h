@@ -23,6 +23,8 @@ public:
         return item;
     }
 
+    void clear() { size_ = 0; }
+
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
     const T& operator[](int index) const { return items_[index]; }
