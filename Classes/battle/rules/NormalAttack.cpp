@@ -14,6 +14,7 @@ void SkillData::normalAttack() {
 void SkillData::normalAttackCard(Card& target) {
     if (isProtected(target)) return;
     if (target.has(StatusList::PhysicalImmunity)) return log("不受物理伤害");
+    if (!caster.hasAbilities() && !target.hasAbilities()) return plainHit(target);
 
     int damage = checkBeforeAttackSkill(target, getCardReallyHurt(caster, 1, target));
     battle.showMove(EffectCode::Lunge, caster);
@@ -38,6 +39,13 @@ void SkillData::normalAttackCard(Card& target) {
     // Only now, so that an attacker that explodes takes its share of the life that the hit has left.
     checkAtkCardSkill(target);
     if (rules.violent(caster, target)) log("普通攻击 嗜血狂暴");
+}
+
+void SkillData::plainHit(Card& target) {
+    const int damage = getCardReallyHurt(caster, 1, target);
+    battle.showMove(EffectCode::Lunge, caster);
+    battle.showHit(caster.type, target, ParticleType::Spurting);
+    battle.setLife(target, target.hp - damage, -damage);
 }
 
 void SkillData::normalAttackHero() {

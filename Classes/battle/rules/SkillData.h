@@ -76,6 +76,8 @@ public:
 
 private:
     void normalAttackCard(Card& target);
+    /// The same when neither card has a passive ability, so that nothing answers the hit.
+    void plainHit(Card& target);
     void normalAttackHero();
     int checkBeforeAttackSkill(const Card& target, int damage);
     int checkDuringAttackSkill(Card& target, int damage);

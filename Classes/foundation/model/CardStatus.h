@@ -108,6 +108,8 @@ public:
     int orgLife = 0;
 
     bool has(Marker marker) const { return (markers_ & bit(marker)) != 0; }
+    /// Whether any passive ability is on.
+    bool hasAbilities() const { return (markers_ & ~bit(Marker::Evaded)) != 0; }
     void set(Marker marker) { markers_ |= bit(marker); }
     void clear(Marker marker) { markers_ &= ~bit(marker); }
     /// Clears the marker and tells whether it was set, for abilities that work once.
