@@ -9,7 +9,6 @@ namespace {
 
 std::mutex sinkMutex;
 std::function<void(std::string_view)> logSink;
-std::atomic<bool> hasSink = false;
 
 std::mutex missingMutex;
 std::function<void(std::string_view, std::string_view)> missingWatcher;
@@ -17,13 +16,13 @@ std::set<std::pair<std::string, std::string>> reported;
 
 }  // namespace
 
+std::atomic<bool> logSinkSet = false;
+
 void setLogSink(std::function<void(std::string_view)> sink) {
     const std::lock_guard lock(sinkMutex);
     logSink = std::move(sink);
-    hasSink = static_cast<bool>(logSink);
+    logSinkSet = static_cast<bool>(logSink);
 }
-
-bool logEnabled() { return hasSink; }
 
 void logLine(std::string_view line) {
     const std::lock_guard lock(sinkMutex);

@@ -1,6 +1,7 @@
 // The log: lines without levels, from any thread. It is silent until a host gives it somewhere to go.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string_view>
 
@@ -9,12 +10,19 @@
 namespace engine {
 
 void setLogSink(std::function<void(std::string_view line)> sink);
-bool logEnabled();
+/// Set while there is a sink. The battle rules log in their innermost loops, so a silent log must cost no call.
+extern std::atomic<bool> logSinkSet;
+inline bool logEnabled() { return logSinkSet.load(std::memory_order_relaxed); }
 void logLine(std::string_view line);
 
 template <class... Args>
+[[gnu::noinline]] void logFormatted(fmt::format_string<Args...> pattern, Args&&... args) {
+    logLine(fmt::format(pattern, std::forward<Args>(args)...));
+}
+
+template <class... Args>
 void log(fmt::format_string<Args...> pattern, Args&&... args) {
-    if (logEnabled()) logLine(fmt::format(pattern, std::forward<Args>(args)...));
+    if (logEnabled()) [[unlikely]] logFormatted(pattern, std::forward<Args>(args)...);
 }
 
 /// Logs, once per name, that a picture, frame, sound, list or text is missing or damaged.

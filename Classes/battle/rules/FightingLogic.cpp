@@ -71,7 +71,8 @@ constexpr auto kSetSizes = [] {
 /// Of every size from 2 to `largest`, the dearest affordable set of hand cards, the first of equals; 0 for none.
 /// A set has the first card as its highest bit, so counting down visits the sets in hand order.
 std::array<unsigned, kLargestChoice + 1> bestSets(const Side& side, const ShortList<int>& costs, int largest) {
-    std::array<int, 1 << kRowSize> totals{};
+    std::array<int, 1 << kRowSize> totals;  // Each is written before it is read.
+    totals[0] = 0;
     for (unsigned set = 1; set < 1u << costs.size(); ++set) {
         const int lowest = std::countr_zero(set);
         totals[set] = totals[set & (set - 1)] + costs[costs.size() - 1 - lowest];

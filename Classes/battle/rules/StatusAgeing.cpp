@@ -66,6 +66,7 @@ void refreshBuff(Battle& battle, Card& card) {
     for (SkillSlot& slot : card.skills) {
         if (slot.cooldown > 0) --slot.cooldown;
     }
+    if (!card.hasStatuses()) return;
     refreshAttackBuff(battle, card, false);
     refreshLifeBuff(battle, card, false);
     refreshAttackBuff(battle, card, true);
@@ -74,6 +75,7 @@ void refreshBuff(Battle& battle, Card& card) {
 }
 
 void refreshBuffWhenRoundFinish(Battle& battle, Card& card) {
+    if (!card.hasStatuses()) return;
     for (const StatusList list : {StatusList::Protection, StatusList::PhysicalImmunity, StatusList::LethalWound}) {
         refreshEachBuff(card, list, [&](const CardStatusInfo& status, bool ended) {
             const bool stealth = status.name == Status::Sneak || status.name == Status::Invisibility;

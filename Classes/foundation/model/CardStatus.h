@@ -1,6 +1,7 @@
 // A card's battle state: its passive abilities, the statuses in force, and its attack and life before any of them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -122,6 +123,9 @@ public:
     Statuses& statuses(StatusList list) { return lists_[static_cast<int>(list)]; }
     const Statuses& statuses(StatusList list) const { return lists_[static_cast<int>(list)]; }
     bool has(StatusList list) const { return !statuses(list).empty(); }
+    bool hasStatuses() const {
+        return std::ranges::any_of(lists_, [](const Statuses& list) { return !list.empty(); });
+    }
     void add(StatusList list, const CardStatusInfo& status) { statuses(list).push_back(status); }
     /// The first status of that name in the list, or null.
     CardStatusInfo* find(StatusList list, Status name);
