@@ -22,7 +22,8 @@ template <class... Args>
 
 template <class... Args>
 void log(fmt::format_string<Args...> pattern, Args&&... args) {
-    if (logEnabled()) [[unlikely]] logFormatted(pattern, std::forward<Args>(args)...);
+    if (logEnabled()) [[unlikely]]
+        logFormatted(pattern, std::forward<Args>(args)...);
 }
 
 /// Logs, once per name, that a picture, frame, sound, list or text is missing or damaged.

@@ -49,7 +49,7 @@ public:
     bool quickRequested = false;
     bool outOfRounds = false;  ///< Undecided for too long, which counts against the player.
     bool over = false;
-    bool lifeChanged = false;     ///< Of any card or hero, in this round.
+    bool lifeChanged = false;  ///< Of any card or hero, in this round.
     /// A card's life has reached 0, or a dead card has landed, since the fields were last searched for the dead.
     bool unburied = false;
     std::vector<Effect> effects;  ///< Of the running action.
