@@ -84,9 +84,12 @@ void ShowFightingUI::addButtons() {
     endButton_ = addButton(menu, "endT", boldLabel(text("L_kszd"), 20), {0.63, 0.54}, [this] {
                      controller_.Gobattle_endBtn();
                  }).atFraction(0.915f, 0.62f);
-    skipButton_ = addButton(menu, "skip", boldLabel(text("L_szsj"), 18), {0.63, 0.45}, [this] {
-                      controller_.GoskipBtn();
-                  }).atFraction(0.93f, 0.48f);
+    // Skip is a long word in some languages, so its button is wider and grows to the left, ending where Auto does.
+    const float rightEdge = autoButton_->bounds().right();
+    skipButton_ =
+        addButton(menu, "skip", boldLabel(text("L_szsj"), 18), {0.63, 0.45}, [this] { controller_.GoskipBtn(); })
+            .anchor(1, 0.5f)
+            .at(rightEdge, menu.size().at(0.93f, 0.48f).y);
 
     MenuItem& speed = *addButton(menu, "speed", boldLabel(text("L_speed"), {18, 16}), {0.62, 0.5}, [this] {
                            addSpeedBnt();
