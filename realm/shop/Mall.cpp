@@ -69,7 +69,7 @@ const std::vector<Goods>& allGoods() {
         {4, false, {Currency::Gems, 60}, {.stone = 10}, "store-stones.png",
          {"Stones", "Steine", "Камни", "锻造石", "鍛造石"},
          {"Ten stones for the forge.", "Zehn Steine für die Schmiede.", "Десять камней для кузницы.", "十颗锻造石", "十顆鍛造石"},
-         {"For making equipment.", "Zum Herstellen von Ausrüstung.", "Для создания снаряжения.", "用于合成装备", "用於合成裝備"}},
+         {"For making equipment.", "Zum Herstellen von Ausrüstung.", "Для ковки снаряжения.", "用于合成装备", "用於合成裝備"}},
         {5, false, {Currency::Gold, 20000}, {.equipment = {10}}, "store-sword.png",
          {"Sword", "Schwert", "Меч", "卫兵之剑", "衛兵之劍"},
          {"A guard's sword, ready made.", "Ein fertiges Gardeschwert.", "Готовый меч стража.", "一把现成的卫兵之剑", "一把現成的衛兵之劍"},
