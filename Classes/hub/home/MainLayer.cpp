@@ -59,7 +59,7 @@ void MainLayer::addBossButton() {
 void MainLayer::addFirstPayButton() {
     MenuItem& offer = *addButton("d2-Micon.png", &MainSceneDeletage::addFirstInfo).run(wobble());
     offer.setPosition(bossButton_->x() - bossButton_->width() / 2, visible().top() - offer.height() * byFrame(1.5f, 2));
-    offer.add(fitted(label(text("L_scsb"), 20, colour::darkYellow), 93 * factor())).atFraction(0.5f, 0.34f);
+    offer.add(fitted(label(text("L_scsb"), 20, colour::darkYellow), offer.width())).atFraction(0.5f, 0.34f);
 }
 
 void MainLayer::addCodeButtons() {
