@@ -4,6 +4,7 @@
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/net/SocktChat.h"
 #include "Classes/foundation/ui/Widgets.h"
+#include "Classes/hub/home/MainScene.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Settings.h"
 #include "realm/core/Sessions.h"
@@ -59,6 +60,20 @@ TEST_F(Lifecycle, TheReturnRelinksTheChatAndFetchesTheCounters) {
     EXPECT_EQ(realm.lastBody(kStamina), "type=0&fatigue=0&DeviceID=test");
     player.wait(10.5);
     EXPECT_EQ(GlobalSchedule::share().onlineRewardCountdown, 490);
+}
+
+TEST_F(Lifecycle, ANewDevicesPlayerHasNoKeyAndStillChatsAgainOnTheReturn) {
+    player.start();
+    player.tapText("L_starGame");
+    player.until<MainScene>();
+    ASSERT_TRUE(hero().sessionKey.empty());
+    const auto authorized = [] { return SocktChat::share().getAuthorization(); };
+    player.until(authorized, "the chat's authorization");
+
+    player.background();
+    player.skip(100);
+    player.foreground();
+    player.until(authorized, "the chat's authorization after the return");
 }
 
 TEST_F(Lifecycle, TheReturnRestartsTheCountdownsAndDistrustsAnOverlongOne) {
