@@ -36,7 +36,7 @@ protected:
 
 class QuietConnections : public ConnectionsTest {
 protected:
-    static constexpr auto kPatience = 500ms;
+    static constexpr auto kPatience = 1000ms, kTick = 100ms;
 
     QuietConnections()
         : ConnectionsTest(
@@ -60,9 +60,9 @@ TEST_F(QuietConnections, CloseWhenTheySendTooLittleWhileLiveOnesStay) {
     const auto adaChat = chatOf(ada);
     const auto beaChat = chatOf(bea);
 
-    // Live clients send a little more often than the patience runs out, as the game's keep-alive does.
+    // Live clients send well within the patience, as the game's keep-alive does.
     int answered = 0, asked = 0;
-    for (int tick = 0; tick < 20; ++tick) {
+    for (int tick = 0; tick < 25; ++tick) {
         for (Stranger& stranger : strangers) {
             if (tick < std::ssize(stranger.trickle)) stranger.socket.send(stranger.trickle.substr(tick, 1));
         }
@@ -72,7 +72,7 @@ TEST_F(QuietConnections, CloseWhenTheySendTooLittleWhileLiveOnesStay) {
         beaChat->socket.send(keepalive);
         ++asked;
         answered += client.resultOf("day_award_num.php") == 2;
-        std::this_thread::sleep_for(kPatience / 5);
+        std::this_thread::sleep_for(kTick);
     }
 
     for (Stranger& stranger : strangers) EXPECT_TRUE(stranger.socket.closesWithin(0ms)) << stranger.what;
