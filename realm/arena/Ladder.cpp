@@ -4,6 +4,7 @@
 
 #include "engine/core/Text.h"
 #include "realm/arena/Endpoints.h"
+#include "realm/arena/LadderRecord.h"
 #include "realm/arena/PendingFight.h"
 
 namespace realm {
@@ -52,9 +53,8 @@ Reply allowance(Player& player) {
 }
 
 Reply standing(const Player& player) {
-    return {{"rank", player.rank},
-            {"total", player.timesEver(Event::LadderFought)},
-            {"win", player.timesEver(Event::LadderWon)}};
+    const LadderRecord record = ladderRecord(player);
+    return {{"rank", player.rank}, {"total", record.fights}, {"win", record.wins}};
 }
 
 Reply listed(const Player& player, const Player& reader) {
@@ -246,8 +246,21 @@ Reply buy(Request& request) {
 
 }  // namespace
 
+LadderRecord ladderRecord(const Player& player) {
+    Database& db = player.world.db;
+    return {
+        .fights =
+            db.number("SELECT COUNT(*) FROM ladder_fights WHERE attacker = ? OR defender = ?", {player.id, player.id}),
+        .wins = db.number("SELECT COUNT(*) FROM ladder_fights WHERE attacker = ? AND won OR defender = ? AND NOT won",
+                          {player.id, player.id})};
+}
+
 void installLadder(Rules& rules) {
     rules.schema(kSchema);
+    rules.addToProfile([](Player& player, Reply& profile) {
+        const LadderRecord record = ladderRecord(player);
+        profile.setIn("heroinfo", "totalpvp", record.fights).setIn("heroinfo", "winpvp", record.wins);
+    });
     rules.endpoint("pvpinfo.php", pvpInfo);
     rules.endpoint("totalRank.php", totalRank);
     rules.endpoint("downfightcard.php", challenge);

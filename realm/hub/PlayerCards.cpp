@@ -1,6 +1,7 @@
 #include "realm/hub/PlayerCards.h"
 
 #include "realm/Api.h"
+#include "realm/arena/LadderRecord.h"
 
 namespace realm {
 namespace {
@@ -11,12 +12,13 @@ Reply userInfo(Request& request) {
     const Player& player = shownPlayer(request);
     const Strength deck = player.deckStrength();
     const Strength worn = player.wornBonus();
+    const LadderRecord ladder = ladderRecord(player);
     return ok({{"name", player.nickname},
                {"lv", player.level},
                {"vlv", player.vipLevel()},
                {"rank", player.rank},
-               {"total", player.timesEver(Event::LadderFought)},
-               {"win", player.timesEver(Event::LadderWon)},
+               {"total", ladder.fights},
+               {"win", ladder.wins},
                {"gen", player.gender},
                {"hp", deck.life},
                {"atk", deck.attack},

@@ -69,8 +69,6 @@ Reply heroInfo(const Player& player) {
             {"vipNeedExp", vipSpan},
             {"invitcode", player.invitationCode},
             {"invitnum", player.timesEver(Event::FriendInvited)},
-            {"totalpvp", player.timesEver(Event::LadderFought)},
-            {"winpvp", player.timesEver(Event::LadderWon)},
             {"rank", player.rank}};
 }
 

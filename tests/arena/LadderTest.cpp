@@ -65,6 +65,29 @@ TEST_F(Ladder, AWinSwapsRanksAndShowsInTheLogAndTheTopLists) {
     expectProfileOfFreshLogin();
 }
 
+TEST_F(Ladder, CountsTheFightsAndWinsThatItsLogLists) {
+    startAtLadder();
+    rig(Odds::Win);
+    challenge();
+    skipBattle();
+    player.untilPicture("MBN-back-14.png");
+    goBack();
+    player.until<PvP_RankLayer>();
+    // On the next day the computer-run player just below tries to win the rank back, as the defence of the player.
+    goBack();
+    player.skip(24 * 3600);
+    openLadder();
+
+    player.tapText("P_zdjl");
+    EXPECT_EQ(player.count(player.text("Msg_win")) + player.count(player.text("Msg_defeat")), 2) << player.screen();
+    const int defencesHeld = player.count(player.text("Msg_defeat"));
+    player.tap({500, 300});
+    EXPECT_EQ(hero().ladderBattles, 2);
+    EXPECT_EQ(hero().ladderWins, 1 + defencesHeld);
+    EXPECT_TRUE(player.sees(player.label("2").near(player.text("P_zdcs"))));
+    expectProfileOfFreshLogin();
+}
+
 TEST_F(Ladder, WhoeverBeatThePlayerIsOfferedForRevengeUntilPaidBack) {
     arrange([](realm::Player& me) {
         me.world.db.run("INSERT INTO ladder_fights (attacker, defender, won, time) VALUES (29, ?, 1, ?)",
