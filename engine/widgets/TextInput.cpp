@@ -215,4 +215,64 @@ void EditBox::refresh() {
     }
 }
 
+namespace {
+
+/// Those that a tap would reach, in drawing order.
+void collectBoxes(Node& node, std::vector<EditBox*>& boxes) {
+    if (!node.isVisible()) return;
+    if (auto* box = dynamic_cast<EditBox*>(&node);
+        box && director().touches().contains(box) && !box->isClippedAt(box->worldBounds().centre())) {
+        boxes.push_back(box);
+    }
+    for (const Ptr<Node>& child : node.children()) collectBoxes(*child, boxes);
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (each == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The boxes of the window that holds `anchor`: its nearest ancestor that takes touches of its own, as a popup or a
+/// screen does, or else the whole scene.
+std::vector<EditBox*> formOf(const Node& anchor, const std::vector<EditBox*>& boxes) {
+    const Node* window = anchor.parent();
+    while (window && window->parent() && !director().touches().contains(window)) window = window->parent();
+    std::vector<EditBox*> form;
+    for (EditBox* box : boxes) {
+        if (window && isWithin(*box, *window)) form.push_back(box);
+    }
+    return form;
+}
+
+/// Rows from the top, each from the left; boxes whose middles lie a few points apart share a row.
+bool readsBefore(const EditBox* first, const EditBox* second) {
+    constexpr float kRowTolerance = 8;
+    const Point a = first->worldBounds().centre();
+    const Point b = second->worldBounds().centre();
+    if (std::abs(a.y - b.y) > kRowTolerance) return a.y > b.y;
+    return a.x < b.x;
+}
+
+}  // namespace
+
+void moveFocusAmongBoxes(Node& scene, bool backward) {
+    std::vector<EditBox*> boxes;
+    collectBoxes(scene, boxes);
+    if (boxes.empty()) return;
+    auto* focused = dynamic_cast<TextInput*>(director().keyboard().focused());
+    const bool hasFocus = focused && focused->isShown() && isWithin(*focused, scene);
+    const Node& anchor = hasFocus ? static_cast<const Node&>(*focused) : *boxes.back();
+
+    std::vector<EditBox*> form = formOf(anchor, boxes);
+    if (form.empty()) form = {boxes.back()};
+    std::ranges::stable_sort(form, readsBefore);
+    const auto at = std::ranges::find(form, &anchor);
+    const auto count = std::ssize(form);
+    std::ptrdiff_t next = backward ? count - 1 : 0;
+    if (hasFocus && at != form.end()) next = ((at - form.begin()) + (backward ? count - 1 : 1)) % count;
+    form[static_cast<std::size_t>(next)]->attachKeyboard();
+}
+
 }  // namespace engine

@@ -105,4 +105,9 @@ private:
     bool password_ = false;
 };
 
+/// Gives the keyboard to the next one-line box of the form whose input has it, as a tap on that box would: forms are
+/// read in rows from the top, and the last box leads back to the first. With no input focused, the first box of the
+/// topmost form takes it.
+void moveFocusAmongBoxes(Node& scene, bool backward);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/TextInput.h"
 
 namespace host {
 namespace {
@@ -96,6 +97,10 @@ void DesktopInput::pressKey(const SDL_KeyboardEvent& key) {
         if (!key.repeat) overlay_.hasDialog() ? overlay_.acceptDialog() : keyboard.insertText("\n");
     } else if (overlay_.hasDialog()) {
         return;
+    } else if (code == SDLK_TAB) {
+        if (engine::Scene* scene = director().runningScene()) {
+            engine::moveFocusAmongBoxes(*scene, (key.keysym.mod & KMOD_SHIFT) != 0);
+        }
     } else if (code == SDLK_BACKSPACE) {
         keyboard.deleteBackward();
     } else if (isPaste(key.keysym)) {

@@ -1,13 +1,17 @@
 #include "host/desktop/DesktopGame.h"
 
 #include <SDL2/SDL.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/TextInput.h"
 #include "tests/support/Device.h"
 
 namespace host {
@@ -117,6 +121,64 @@ TEST_F(DesktopTest, TypingAndPastingReachTheFocusedInput) {
     key(SDLK_BACKSPACE);
     key(SDLK_RETURN);
     EXPECT_THAT(listener->heard, ElementsAre("卡", "two lines", "delete", "\n"));
+}
+
+TEST_F(DesktopTest, TabMovesThroughTheFieldsOfAFormAsClicksWould) {
+    // A form: a name and a password in one row, and an email beneath, beside a hidden box; above it, a form of its
+    // own that the player has closed.
+    Scene& scene = *director().runningScene();
+    const auto addBox = [](Node& form, Point at) {
+        const auto box = make<EditBox>(Size(200, 40), "");
+        form.add(box).at(at);
+        return box;
+    };
+    Node& form = *scene.add(make<Node>());
+    const auto email = addBox(form, {300, 300});
+    const auto name = addBox(form, {300, 400});
+    const auto password = addBox(form, {600, 403});
+    password->setPassword(true);
+    addBox(form, {600, 300})->setVisible(false);
+    Node& closed = *scene.add(make<Node>());
+    addBox(closed, {300, 200});
+    addBox(closed, {600, 200});
+    closed.setVisible(false);
+    frame();
+
+    const auto type = [this](const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        push(event);
+        frame();
+    };
+    key(SDLK_TAB);
+    type("ann");
+    key(SDLK_TAB);
+    type("secret");
+    key(SDLK_TAB);
+    type("ann@example.org");
+    key(SDLK_TAB);
+    EXPECT_TRUE(name->hasKeyboard());
+    key(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_TRUE(email->hasKeyboard());
+    key(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_TRUE(password->hasKeyboard());
+    EXPECT_EQ(std::tuple(name->text(), password->text(), email->text()),
+              std::tuple("ann", "secret", "ann@example.org"));
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    // A note that takes its own touches is a form of its own, even of one box; with nothing focused, the topmost
+    // form takes the keyboard.
+    Node& note = *scene.add(make<Node>());
+    note.setTouchEnabled(true);
+    const auto alone = addBox(note, {450, 100});
+    frame();
+    alone->attachKeyboard();
+    key(SDLK_TAB);
+    EXPECT_TRUE(alone->hasKeyboard());
+    alone->detachKeyboard();
+    note.setVisible(false);
+    key(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_TRUE(email->hasKeyboard());
 }
 
 TEST_F(DesktopTest, EscapeAsksBeforeTheGameEnds) {
