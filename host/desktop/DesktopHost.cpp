@@ -1,6 +1,10 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include "Classes/foundation/app/EntryPoints.h"
 #include "engine/core/Files.h"
@@ -19,6 +23,18 @@ using Tone = Panel::Tone;
 constexpr Size kQuestionSize{530, 230};
 constexpr Size kNoticeSize{580, 330};
 constexpr int kRecorderIdle = 1;
+
+/// The window system hands an address to the desktop's opener and reports success whether or not one is installed.
+bool hasBrowserOpener() {
+    const char* path = std::getenv("PATH");
+    for (std::string_view folders = path ? path : ""; !folders.empty();) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string folder(folders.substr(0, end));
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+        if (!folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
 
 Panel centredPanel(Size size) {
     return {director().renderer(), {director().visibleArea().centre() - size.centre(), size}};
@@ -121,7 +137,7 @@ void DesktopHost::showWebPanel() {
 }
 
 void DesktopHost::openInBrowser(Text address) {
-    if (SDL_OpenURL(address.c_str()) == 0) return;
+    if (hasBrowserOpener() && SDL_OpenURL(address.c_str()) == 0) return;
     SDL_SetClipboardText(address.c_str());
     showNotice(hostText(HostText::WebTitle), hostText(HostText::NoBrowser), address, {{hostText(HostText::Ok)}});
 }

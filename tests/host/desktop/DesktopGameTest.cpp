@@ -4,7 +4,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -18,6 +22,7 @@ namespace host {
 namespace {
 
 using namespace engine;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -228,6 +233,42 @@ TEST_F(DesktopTest, TheWebPanelTakesOnlyItsOwnTouches) {
     game->host().removeWebView();
     click({320, 500});
     EXPECT_THAT(listener->heard, ElementsAre("began 310", "ended 310", "began 320", "ended 320"));
+}
+
+TEST_F(DesktopTest, AnAddressGoesToTheBrowserOrElseToTheClipboard) {
+    const std::string opened = folder.path() + "/opened";
+    const std::string opener = folder.path() + "/bin/xdg-open";
+    files::createDirectories(folder.path() + "/bin");
+    ASSERT_TRUE(files::write(opener, format("#!/bin/sh\necho \"$1\" >> {}\n", opened)));
+    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    const std::string usualPath = std::getenv("PATH");
+    const auto openWith = [&](const std::string& path, const char* address) {
+        setenv("PATH", path.c_str(), 1);
+        SDL_SetClipboardText("");
+        game->host().openUrl(address);
+        setenv("PATH", usualPath.c_str(), 1);
+    };
+    const auto clipboard = [] {
+        const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+        return std::string(text ? text.get() : "");
+    };
+
+    openWith(folder.path() + "/bin", "http://127.0.0.1:4469/a");
+    const auto wasOpened = [&] { return files::read(opened).value_or(""); };
+    for (int tries = 0; tries < 300 && !wasOpened().ends_with('\n'); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(wasOpened(), "http://127.0.0.1:4469/a\n");
+    EXPECT_EQ(clipboard(), "");
+    click({10, 10});
+    EXPECT_THAT(listener->heard, ElementsAre("began 10", "ended 10")) << "no notice";
+
+    openWith(folder.path() + "/nothing:", "http://127.0.0.1:4469/b");
+    EXPECT_EQ(clipboard(), "http://127.0.0.1:4469/b");
+    click({10, 10});
+    EXPECT_THAT(listener->heard, ElementsAre("began 10", "ended 10")) << "the notice takes the click";
+    key(SDLK_RETURN);
+    click({10, 10});
+    EXPECT_EQ(listener->heard.size(), 4);
+    EXPECT_EQ(wasOpened(), "http://127.0.0.1:4469/a\n");
 }
 
 class DesktopGallery : public DesktopTest {
