@@ -34,14 +34,22 @@ constexpr Translations kTexts[] = {
      "無法啟動瀏覽器。\n網址已複製到剪貼簿。",
      "Kein Browser ließ sich starten.\nDie Adresse liegt in der Zwischenablage.",
      "Не удалось запустить браузер.\nАдрес скопирован в буфер обмена."},
+    {"Another game or realm is using this port. Close it, or play on that realm:",
+     "另一个游戏或服务器正在使用这个端口。请关闭它，或者到那个服务器上玩：",
+     "另一個遊戲或伺服器正在使用這個連接埠。請關閉它，或者到那個伺服器上玩：",
+     "Ein anderes Spiel oder ein Realm belegt diesen Port. Beende es oder spiele auf diesem Realm:",
+     "Этот порт занят другой игрой или сервером. Закройте её или играйте на том сервере:"},
+    {"Or run the realm on its own, as \"Playing together\" in the README shows.",
+     "也可以单独运行服务器，见 README 的“Playing together”一节。",
+     "也可以單獨執行伺服器，見 README 的「Playing together」一節。",
+     "Oder starte den Realm für sich allein, wie es „Playing together“ in der README zeigt.",
+     "Или запустите сервер отдельно, как описано в разделе «Playing together» файла README."},
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(HostText::NoBrowser) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(HostText::RealmAlone) + 1);
 
-}  // namespace
-
-const char* hostText(HostText text) {
+const char* inLanguage(HostText text, game::Language language) {
     const Translations& translations = kTexts[static_cast<int>(text)];
-    switch (game::language()) {
+    switch (language) {
         case game::Language::SimplifiedChinese: return translations.simplifiedChinese;
         case game::Language::TraditionalChinese: return translations.traditionalChinese;
         case game::Language::German: return translations.german;
@@ -49,6 +57,14 @@ const char* hostText(HostText text) {
         case game::Language::English: break;
     }
     return translations.english;
+}
+
+}  // namespace
+
+const char* hostText(HostText text) { return inLanguage(text, game::language()); }
+
+const char* hostText(HostText text, std::string_view country) {
+    return inLanguage(text, game::languageOfCountry(country));
 }
 
 }  // namespace host

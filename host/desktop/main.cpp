@@ -8,7 +8,7 @@
 #include "host/common/Device.h"
 #include "host/common/Options.h"
 #include "host/desktop/DesktopGame.h"
-#include "realm/Realm.h"
+#include "host/desktop/OwnRealm.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ void play(host::Options options) {
 
     std::optional<realm::Realm> ownRealm;
     if (options.server.empty()) {
-        ownRealm.emplace(realm::Options{.port = realm::Options::kDefaultPort, .dataDir = data.realmPath()});
+        host::startOwnRealm(ownRealm, {.port = realm::Options::kDefaultPort, .dataDir = data.realmPath()},
+                            options.country);
         options.server = ownRealm->url();
     }
     host::DesktopGame(options, data).run();

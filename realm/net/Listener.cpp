@@ -52,9 +52,11 @@ Listener::Listener(const std::string& address, int port, Limits limits) : limits
     socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     switchOn(socket_, SOL_SOCKET, SO_REUSEADDR);
     if (::bind(socket_, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 || ::listen(socket_, SOMAXCONN) != 0) {
-        const std::string reason = std::generic_category().message(errno);
+        const int error = errno;
         ::close(socket_);
-        throw std::runtime_error(engine::format("Cannot listen on {}:{}: {}.", address, port, reason));
+        // Typed, so that a host can tell a port that is taken from other failures.
+        throw std::system_error(error, std::generic_category(),
+                                engine::format("Cannot listen on {}:{}", address, port));
     }
     port_ = ntohs(endOf(socket_, ::getsockname).sin_port);
     wake_ = ::eventfd(0, EFD_CLOEXEC);

@@ -118,6 +118,8 @@ RussianCount russianCount(std::int64_t n) {
     return last >= 2 && last <= 4 ? RussianCount::Few : RussianCount::Many;
 }
 
+Language languageOfCountry(std::string_view country) { return rowWith(&LanguageRow::country, country).language; }
+
 const char* russianDaysKey(std::int64_t days) {
     switch (russianCount(days)) {
         case RussianCount::One: return "L_tips_t";

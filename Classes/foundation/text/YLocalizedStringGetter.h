@@ -59,6 +59,8 @@ private:
 
 /// The interface text of a key. A key that the dictionary lacks is reported as missing content.
 std::string text(std::string_view key);
+/// The language that the game speaks in a country until the player chooses another.
+Language languageOfCountry(std::string_view country);
 Language language();
 /// Russian declines a counted word by the number's last two digits: 1, 21, 101 take the first form; 2 to 4, 22 to 24
 /// the second; 0, 5 to 20, 25 to 30 and the teens the third.

@@ -1,4 +1,5 @@
 #include "host/desktop/DesktopGame.h"
+#include "host/desktop/OwnRealm.h"
 
 #include <SDL2/SDL.h>
 
@@ -269,6 +270,29 @@ TEST_F(DesktopTest, AnAddressGoesToTheBrowserOrElseToTheClipboard) {
     click({10, 10});
     EXPECT_EQ(listener->heard.size(), 4);
     EXPECT_EQ(wasOpened(), "http://127.0.0.1:4469/a\n");
+}
+
+TEST(OwnRealm, APortThatIsTakenSaysWhatToDo) {
+    support::TemporaryFolder first;
+    support::TemporaryFolder second;
+    std::optional<realm::Realm> holder;
+    host::startOwnRealm(holder, {.port = 0, .dataDir = first.path()}, "US");
+    const realm::Options again{.port = holder->port(), .dataDir = second.path()};
+    const auto complaint = [&](const char* country) {
+        std::optional<realm::Realm> realm;
+        try {
+            host::startOwnRealm(realm, again, country);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("started");
+    };
+    const std::string english = complaint("US");
+    EXPECT_THAT(english, testing::StartsWith(format("Cannot listen on 127.0.0.1:{}: ", holder->port())));
+    EXPECT_THAT(english, testing::HasSubstr(format("--server {}\n", holder->url())));
+    EXPECT_THAT(english, testing::HasSubstr("\"Playing together\""));
+    EXPECT_THAT(complaint("DE"), testing::HasSubstr("Ein anderes Spiel"));
+    EXPECT_THAT(complaint("CN"), testing::HasSubstr("请关闭它"));
 }
 
 class DesktopGallery : public DesktopTest {
