@@ -50,6 +50,8 @@ void RecordVideo::startRecording() {
     const auto& canRecord = PlatformOperation::host().getEnabled;
     if (canRecord && canRecord() == 0) {
         GeneralMethod::showNotice(text("Msg_xttd"));
+        // The toggle has already turned to its stop picture, and nothing is being recorded.
+        toggle_->setIndex(kIdleItem);
         setButtonEnable(false);
         return;
     }

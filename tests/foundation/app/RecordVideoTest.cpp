@@ -64,6 +64,8 @@ TEST_F(Recorder, ADeviceThatCannotRecordSaysSo) {
     EXPECT_TRUE(player.seesText("Msg_xttd"));
     EXPECT_FALSE(toggle.enabled());
     EXPECT_FALSE(player.sees(mark));
+    EXPECT_TRUE(player.sees(player.picture("startRecording.png"))) << player.screen();
+    EXPECT_FALSE(player.sees(player.picture("stopRecording.png")));
     EXPECT_EQ(player.host.callCount("startRecording"), 0);
 }
 
