@@ -57,8 +57,12 @@ std::int64_t handOver(Player& player, Goods goods, Id id, int count) {
         player.removeDrawing(id);
         return price;
     }
-    const int kind = player.material(id, kSaleRefused).kind;
-    player.takeMaterial({kind, count}, kSaleRefused);
+    // From the stack that the player chose, though stacks of one kind are merged as they are added.
+    Stack& stack = player.material(id, kSaleRefused);
+    require(count > 0 && stack.count >= count, kSaleRefused);
+    const int kind = stack.kind;
+    stack.count -= count;
+    if (stack.count == 0) player.materials.remove(Stack{id, kind, 0});
     return std::int64_t{count} * player.world.catalogue.material(kind).saleGold;
 }
 

@@ -30,8 +30,8 @@ void WorkshopScreen::goEqinfoLayer(Ptr<MaterialData> material, EqInfoLayer::Mode
 void WorkshopScreen::RemoveEqinfoLayer(bool sellPressed, int count) {
     closePopup();
     if (!sellPressed) return;
-    sell(Goods::Material, {shownMaterial_->id}, count, [this, key = shownMaterial_->pic_id, count] {
-        updateMaterialData(key, count);
+    sell(Goods::Material, {shownMaterial_->id}, count, [this, id = shownMaterial_->id, count] {
+        useUp(hero().findMaterialById(id), count);
         showMaterials();
     });
 }
@@ -47,8 +47,9 @@ void WorkshopScreen::sell(Goods goods, const std::vector<std::string>& ids, int 
          });
 }
 
-void WorkshopScreen::updateMaterialData(std::string_view picId, int used) {
-    const Ptr<MaterialData> material = hero().findMaterial(picId);
+void WorkshopScreen::updateMaterialData(std::string_view picId, int used) { useUp(hero().findMaterial(picId), used); }
+
+void WorkshopScreen::useUp(const Ptr<MaterialData>& material, int used) {
     if (!material) return;
     material->num -= used;
     if (material->num <= 0) std::erase(hero().materials, material);

@@ -28,8 +28,10 @@ protected:
 
     /// `sold` runs once the server has paid, and takes the goods out of the profile.
     void sell(Goods goods, const std::vector<std::string>& ids, int count, Callback sold);
-    /// A material that runs out leaves the profile.
+    /// From the first held material of the kind; a material that runs out leaves the profile.
     static void updateMaterialData(std::string_view picId, int used);
+    /// The same, from the held material with this instance id.
+    static void useUp(const Ptr<MaterialData>& material, int used);
     /// Rebuilds the list of the player's materials.
     virtual void showMaterials() = 0;
 

@@ -119,6 +119,10 @@ MaterialData* HeroData::findMaterial(std::string_view picId) const {
     return findRecord(materials, [&](const MaterialData& held) { return held.pic_id == picId; });
 }
 
+MaterialData* HeroData::findMaterialById(std::string_view instanceId) const {
+    return findRecord(materials, hasId(instanceId));
+}
+
 TowerDatea* HeroData::findTrainingItem(int kind) const {
     return findRecord(trainingItems, [&](const TowerDatea& held) { return held.kind() == kind; });
 }

@@ -130,6 +130,7 @@ public:
     Ptr<Card> removeCard(std::string_view instanceId);
     Equipment* findEquipment(std::string_view instanceId) const;
     MaterialData* findMaterial(std::string_view picId) const;
+    MaterialData* findMaterialById(std::string_view instanceId) const;
     TowerDatea* findTrainingItem(int kind) const;
 
     // A card's life and attack are its base values, which the server keeps, plus worn equipment, plus training.

@@ -1,3 +1,4 @@
+#include "realm/core/World.h"
 #include "tests/cards/equipment/EquipmentTest.h"
 #include "tests/realm/support/Clients.h"
 
@@ -77,6 +78,23 @@ TEST_F(Selling, AMaterialGoesThroughItsPopup) {
     player.tapPicture("Eq_sell_Btn.png");
     EXPECT_FALSE(player.sees(material(kLeather)));
     EXPECT_EQ(hero().gold, kGold + 30 + 15);
+    expectFreshLoginAgrees();
+}
+
+TEST_F(Selling, AMaterialIsSoldFromTheStackThatWasChosen) {
+    // Two stacks of one kind, which a realm that did not merge them could have left.
+    arrange([](realm::Player& me) {
+        me.materials.clear();
+        for (const int count : {4, 1}) me.materials.push_back({me.world.nextNumber("things"), kWood, count});
+    });
+    startAtLevel(kReadyLevel);
+    open("L_zbcs");
+    player.tapText("L_cl");
+    player.tap(material(kWood).nth(1));
+    player.tap(player.ofClass("Slider")->worldBounds().at(0.9f, 0.5f));
+    player.tapPicture("Eq_sell_Btn.png");
+    EXPECT_EQ(player.count(material(kWood)), 1);
+    EXPECT_TRUE(player.seesLabel("X 4")) << player.screen();
     expectFreshLoginAgrees();
 }
 
