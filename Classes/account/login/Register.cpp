@@ -12,6 +12,9 @@ namespace {
 using namespace accountRules;
 
 constexpr float kDoneY = 0.085f;
+/// The chosen gender's check mark stands a little higher once the player has pressed a button.
+constexpr float kBuiltMarkHeight = 0.54f;
+constexpr float kPressedMarkHeight = 0.546f;
 
 bool hasRecommendedServer() { return ServerList::share().serverid != "-1"; }
 
@@ -115,15 +118,17 @@ void Register::addGenderButtons() {
     maleButton_->add(sprite("man-icon.png"), 1).atFraction(0.65f, 0.5f);
     femaleButton_ = menu.add(button("login-BN-WOMAN.png", [this] { genderChose(false); })).atFraction(0.644f, 0.355f);
     femaleButton_->add(sprite("female-icon.png"), 1).atFraction(0.65f, 0.5f);
-    genderChose(male_);
+    showGender(male_, kBuiltMarkHeight);
 }
 
-void Register::genderChose(bool male) {
+void Register::genderChose(bool male) { showGender(male, kPressedMarkHeight); }
+
+void Register::showGender(bool male, float markHeight) {
     male_ = male;
     maleButton_->setEnabled(!male);
     femaleButton_->setEnabled(male);
     dismiss(genderMark_);
-    genderMark_ = (male ? maleButton_ : femaleButton_)->add(sprite("filter-BN-1.png"), 1).atFraction(0.25f, 0.54f);
+    genderMark_ = (male ? maleButton_ : femaleButton_)->add(sprite("filter-BN-1.png"), 1).atFraction(0.25f, markHeight);
     heads_->showHeads(male);
 }
 

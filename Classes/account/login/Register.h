@@ -23,6 +23,7 @@ private:
     void showHeroForm();
     void addGenderButtons();
     void genderChose(bool male);
+    void showGender(bool male, float markHeight);
     void sendHero();
 
     void addServerItem();

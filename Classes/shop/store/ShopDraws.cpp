@@ -74,7 +74,7 @@ void ShopLayer::sendDraw(const Draw& draw) {
 
 void ShopLayer::UpdateBuyCardGoodsComplete(const Reply& reply) {
     if (reply.succeeded()) takeOverBalances(reply);
-    refreshGems();
+    if (!reply.isEmpty()) refreshGems();
     if (reply.succeeded() && !reply["card"].items().empty()) return reveal(reply["card"]);
 
     // A reveal that waits for more cards has no buttons.
@@ -116,6 +116,8 @@ void ShopLayer::removeShowCard() {
 void ShopLayer::BuyAnotherOne() {
     // Also after a ten-draw only the single price is checked here; the server checks the rest.
     const Price price = Price::of(lastDraw_.offer);
+    // A price in a currency that the game does not know is not offered again, and the cards stay shown.
+    if (price.currency == Price::Currency::Unknown) return;
     if (!price.isAffordable()) removeShowCard();
     if (canPay(price)) sendDraw(lastDraw_);
 }

@@ -170,7 +170,13 @@ TEST_F(Logins, RegistrationChecksBothFormsAndSendsTheChoices) {
     player.tapPicture("bonus-LongxBN.png");
     EXPECT_FALSE(player.sees(player.input()));
     player.tapPicture("bonus-LongxBN.png");
+    const auto markHeight = [this](const char* button) {
+        const Rect bounds = player.picture(button)->worldBounds();
+        return (player.picture("filter-BN-1.png")->worldBounds().centre().y - bounds.bottom()) / bounds.size.height;
+    };
+    EXPECT_NEAR(markHeight("login-BN-WOMAN.png"), 0.54f, 1e-4);
     player.tapPicture("login-BN-MAN.png");
+    EXPECT_NEAR(markHeight("login-BN-MAN.png"), 0.546f, 1e-4);
     player.tapPicture("headpic03.png");
     player.drag(player.picture("headpic05.png"), player.picture("headpic02.png"));
     player.tapText("L_define");

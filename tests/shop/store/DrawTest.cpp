@@ -105,6 +105,24 @@ TEST_F(Draws, OfTenAreForVipsAndRepeatAsTen) {
     EXPECT_TRUE(bar().isVisible() && !player.sees<ShowCard>());
 }
 
+TEST_F(Draws, AgainInACurrencyThatIsNotKnownDoesNothing) {
+    // A ten-draw is paid in gems whatever the row's currency.
+    give(Currency::Gems, 1000);
+    becomeVip();
+    realm.answerNext("card_mall_list.php",
+                     R"({"result":"2","array":[{"isgold":"3","price":"100","class":"1","icon":"store-draw-gems.png",)"
+                     R"("name":"Royal Call","des":"","price_ten":"900"}]})");
+    startInShop();
+    buy(kGemRow);
+    EXPECT_FALSE(shows("AlertBox"));
+    buy(kGemRow, "Msg_vipBuy");
+    player.tapText("L_define");
+    watchReveal();
+    drawAgain();
+    EXPECT_TRUE(player.sees<ShowCard>()) << player.screen();
+    EXPECT_EQ(realm.requestCount(kBuy), 1);
+}
+
 TEST_F(Draws, ThatFailCloseTheWaitingReveal) {
     startInShop();
     const std::pair<std::string, const char*> failures[] = {
