@@ -134,7 +134,7 @@ TEST_F(DesktopTest, TabMovesThroughTheFieldsOfAFormAsClicksWould) {
     // own that the player has closed.
     Scene& scene = *director().runningScene();
     const auto addBox = [](Node& form, Point at) {
-        const auto box = make<EditBox>(Size(200, 40), "");
+        auto box = make<EditBox>(Size(200, 40), "");
         form.add(box).at(at);
         return box;
     };
