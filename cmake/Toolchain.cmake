@@ -16,9 +16,11 @@ set(BRAKENHOLD_CONTENT_DIR ${BRAKENHOLD_BUILD_ROOT}/content)
 # Battle numbers depend on exact rounding: no fused multiply-add.
 add_compile_options(-ffp-contract=off -pthread -fno-semantic-interposition)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 reports overlaps and overflows that are not there in optimised std::string code.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
-                    -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports overlaps and overflows that are not there in optimised std::string code.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+                        -Wno-maybe-uninitialized)
+endif()
 add_link_options(-pthread)
 
 set(BRAKENHOLD_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for none")

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string_view>
 
 #include "engine/core/Files.h"
@@ -90,8 +92,15 @@ std::optional<Size> readPngSize(const std::string& path) {
 }
 
 Bitmap readPng(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return decodePng(bytes.view());
+}
+
+Bitmap decodePng(std::string_view bytes) {
     png_image image = emptyImage();
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
     if (!isSaneSide(image.width) || !isSaneSide(image.height)) {
         png_image_free(&image);
         return {};

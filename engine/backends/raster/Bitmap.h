@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -37,6 +38,8 @@ struct Bitmap {
 std::optional<Size> readPngSize(const std::string& path);
 /// Empty when the file is missing, damaged or huge.
 Bitmap readPng(const std::string& path);
+/// The same, from the file's bytes.
+Bitmap decodePng(std::string_view bytes);
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace engine
