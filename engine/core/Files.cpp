@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 256 << 20;
+/// A temporary file is named after its target, then this, then six letters or digits that mkstemp chooses.
+constexpr std::string_view kUnfinished = ".partial-";
+constexpr std::size_t kRandomLength = 6;
 
 std::string packageFolder;
 std::string writableFolder = "./";
@@ -35,6 +40,13 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }
 
 }  // namespace
+
+bool isUnfinishedWrite(std::string_view name) {
+    if (name.size() <= kUnfinished.size() + kRandomLength) return false;
+    const std::string_view random = name.substr(name.size() - kRandomLength);
+    return name.substr(0, name.size() - kRandomLength).ends_with(kUnfinished) &&
+           std::ranges::all_of(random, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
 
 void setFolders(std::string package, std::string writable) {
     packageFolder = withSlash(std::move(package));
@@ -71,7 +83,7 @@ std::optional<std::string> read(std::string_view file) {
 
 bool write(std::string_view path, std::string_view bytes) {
     const std::string target(path);
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = target + std::string(kUnfinished) + std::string(kRandomLength, 'X');
     // The file is made for its owner alone, which the settings' key relies on.
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor >= 0) {
@@ -81,6 +93,15 @@ bool write(std::string_view path, std::string_view bytes) {
     }
     log("Cannot write {}", path);
     return false;
+}
+
+void removeUnfinishedWrites(std::string_view folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && isUnfinishedWrite(entry.path().filename().native())) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 bool remove(std::string_view path) {

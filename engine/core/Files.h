@@ -20,8 +20,12 @@ std::string beside(std::string_view path, std::string_view name);
 bool exists(std::string_view file);
 /// Nothing when the file is missing, unreadable or absurdly large.
 std::optional<std::string> read(std::string_view file);
-/// Writes a temporary file and renames it, so that a kill never leaves half a file.
+/// Writes a temporary file beside the target and renames it, so that a kill never leaves half a file.
 bool write(std::string_view path, std::string_view bytes);
+/// Whether a file of this name is one that a write makes before it renames it to its target.
+bool isUnfinishedWrite(std::string_view name);
+/// Removes the temporary files that writes cut short by a kill left in the folder, and nothing else.
+void removeUnfinishedWrites(std::string_view folder);
 bool remove(std::string_view path);
 bool createDirectories(std::string_view path);
 

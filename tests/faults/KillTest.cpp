@@ -63,4 +63,15 @@ TEST_F(Killed, WhileANewPlayerIsSavedKeepsTheAccount) {
     EXPECT_EQ(realm.requestCount("LoginHeroInfo_.php"), 1);
 }
 
+TEST_F(Killed, WritesCutShortAreClearedAwayAtTheNextStart) {
+    const std::string data = folder.path() + "/", downloads = data + "CardResource/";
+    const std::vector<std::string> torn{data + "settings.json.partial-Ab12Cd", downloads + "receipt.partial-0aZ9yx",
+                                        downloads + "cards-001.png.partial-q1w2e3"};
+    for (const std::string& path : torn) ASSERT_TRUE(files::write(path, std::string(120'000, 'x')));
+
+    SecondPlayer(realm, folder.path()).run("until text L_starGame");
+    for (const std::string& path : torn) EXPECT_FALSE(files::exists(path)) << path;
+    EXPECT_TRUE(files::exists(downloads + "cards-001.png"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Classes/foundation/app/GameApplication.h"
 #include "Classes/foundation/app/MusicForUI.h"
 #include "Classes/foundation/app/PlatformOperation.h"
+#include "Classes/foundation/model/DownloadFolder.h"
 #include "Classes/foundation/net/GenenalUpdate.h"
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/net/SocktChat.h"
@@ -28,6 +29,8 @@ void launch(const LaunchOptions& options) {
     const EventScope event;
     files::setFolders(options.packageFolder.empty() ? files::contentFolder() + "/package" : options.packageFolder,
                       options.dataFolder);
+    // A kill in the middle of a write leaves its temporary file behind.
+    for (const std::string& folder : {files::writablePath(), downloadFolder()}) files::removeUnfinishedWrites(folder);
     PlatformOperation::setHost(options.host);
     YLocalizedStringGetter::setCountrySource(PlatformOperation::getSystemLanguage);
     if (!options.versionServer.empty()) settings().setString(ServerList::kVersionServerSetting, options.versionServer);

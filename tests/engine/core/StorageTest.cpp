@@ -1,3 +1,10 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+#include <thread>
+
 #include "engine/core/PropertyList.h"
 #include "engine/core/Settings.h"
 #include "tests/engine/core/ScratchFolder.h"
@@ -18,6 +25,34 @@ TEST_F(Storage, AFailedWriteLeavesNothingBehind) {
     const std::string bytes("a\0b", 3);
     ASSERT_TRUE(files::write(path("file"), bytes));
     EXPECT_EQ(files::read("file"), bytes);
+}
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(Storage, WhatAKilledWriteLeavesIsClearedAwayAndNothingElse) {
+    ASSERT_TRUE(files::write(path("settings.json"), "kept"));
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        files::write(path("settings.json"), std::string(std::size_t{1} << 28, 'x'));
+        ::_exit(0);
+    }
+    while (namesIn(folder).size() == 1) std::this_thread::yield();
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ASSERT_EQ(namesIn(folder).size(), 2);
+
+    std::set<std::string> others{"a.partial-", "a.partial-abc", "a.partial-abcdefg", "a.partial-abc.ef",
+                                 "a.Partial-abcdef"};
+    for (const std::string& name : others) ASSERT_TRUE(files::write(path(name), "other"));
+    ASSERT_TRUE(files::createDirectories(path("folder.partial-abcdef")));
+    files::removeUnfinishedWrites(folder);
+    others.insert({"settings.json", "folder.partial-abcdef"});
+    EXPECT_EQ(namesIn(folder), others);
+    EXPECT_EQ(files::read("settings.json"), "kept");
 }
 
 TEST_F(Storage, AMissingListIsLoggedOnce) {
