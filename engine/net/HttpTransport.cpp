@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr long kConnectSeconds = 10;
+/// A transfer fails when it stays below this speed for as long as a silent one may last. A trickle of a few bytes a
+/// second is thus cut off as soon as silence is, while the slowest honest mobile line, at several kilobytes a
+/// second, never comes near it, and even stretches of silence shorter than that are lived through.
+constexpr long kSlowestBytesPerSecond = 1024;
 constexpr long kStalledSeconds = 30;
 constexpr long kTransferSeconds = 300;
 constexpr long kMostRedirects = 5;
@@ -39,7 +43,7 @@ void configure(CURL* transfer, const HttpMessage& message, std::string& body) {
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name lookup when breaking off.
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, kSlowestBytesPerSecond);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT, kTransferSeconds);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);

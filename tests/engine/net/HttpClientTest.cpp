@@ -63,6 +63,17 @@ TEST_F(Http, FailuresAreReportedAndTheRequestCanBeSentAgain) {
     EXPECT_EQ(server.received().at(1).body, "a=1&b=%26");
 }
 
+TEST_F(Http, ASlowButSteadyLineIsWaitedForLongerThanASilentOne) {
+    const std::string body(60'000, 'x');
+    server.answerNext({.body = body, .piece = 1500, .every = 1s});
+    HttpClient::share().send(request(server.url() + "slow"));
+    ASSERT_TRUE(HttpClient::share().waitForReply(2min));
+    Scheduler::main().update(0);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_TRUE(responses[0]->succeeded);
+    EXPECT_EQ(responses[0]->body, body);
+}
+
 TEST_F(Http, OnlyTheJarIsWrittenAndOnlyTheCookieFileIsRead) {
     const auto login = request(server.url()), play = request(server.url()), download = request(server.url());
     login->cookieJar = play->cookieFile = path("cookies");

@@ -27,7 +27,15 @@ struct ScriptedServer::State {
         if (answer.hangs) changed.wait(lock, [this] { return closing; });
         if (!answer.setCookie.empty()) response.set_header("Set-Cookie", answer.setCookie);
         response.status = answer.status;
-        response.set_content(answer.body, "text/plain");
+        if (answer.piece == 0) return response.set_content(answer.body, "text/plain");
+        const auto body = std::make_shared<const std::string>(std::move(answer.body));
+        response.set_content_provider(body->size(), "text/plain",
+                                      [this, body, piece = answer.piece, every = answer.every](
+                                          std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          std::unique_lock lock(mutex);
+                                          if (changed.wait_for(lock, every, [this] { return closing; })) return false;
+                                          return sink.write(body->data() + offset, std::min(length, piece));
+                                      });
     }
 
     httplib::Server server;

@@ -1,6 +1,7 @@
 // An HTTP server on loopback that notes what it is sent and answers what a test tells it to.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
         std::string setCookie;
         /// Holds the answer back until the server is destroyed.
         bool hangs = false;
+        /// When set, the body goes out this many bytes at a time, one piece each `every`.
+        std::size_t piece = 0;
+        std::chrono::milliseconds every{0};
     };
 
     ScriptedServer();

@@ -4,6 +4,7 @@
 #include "Classes/foundation/net/ServerList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "tests/engine/net/ScriptedServer.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -85,6 +86,16 @@ TEST_F(Start, KeepsAskingAnUnreachableServerEveryTwoSeconds) {
     player.wait(1);
     EXPECT_EQ(realm.requestCount(kVersion), 1);
     EXPECT_TRUE(player.sees(player.ofClass("LoginScene"))) << player.screen();
+}
+
+TEST_F(Start, AReplyThatOnlyTricklesFailsLikeASilentOne) {
+    engine::ScriptedServer server;
+    // Far longer than any time-out but the whole transfer's: before that, the player would have nothing to press.
+    server.answerNext({.body = std::string(1000, ' '), .piece = 1, .every = std::chrono::seconds(1)});
+    player.setup.server = server.url();
+    launchPastSplash();
+    player.untilText("F_wlbgl");
+    EXPECT_EQ(server.received().size(), 1);
 }
 
 TEST_F(Start, AReplyWithoutAResultIsAFailureAndNoNewVersion) {
