@@ -3,36 +3,43 @@
 #include "Classes/foundation/app/CMD5Checksum.h"
 #include "Classes/foundation/app/PlatformOperation.h"
 #include "Classes/foundation/model/CardProfile.h"
+#include "Classes/foundation/model/DownloadFolder.h"
 #include "Classes/foundation/model/ItemTables.h"
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/ui/GeneralMethod.h"
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
+#include "engine/core/Scheduler.h"
 #include "engine/net/HttpClient.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kFileList = "FileName.plist";
+constexpr std::string_view kFileList = keptFile::kFileList;
 constexpr int kMaxAttempts = 3;
+/// A broken server is asked without end, but it is not hammered: each wait in a row doubles, up to the longest.
+constexpr float kFirstWait = 1;
+constexpr float kLongestWait = 30;
+constexpr int kLongestDoubling = 5;
 
 /// False when nothing was written.
-bool save(const HttpResponse& response) {
-    return response.succeeded && !response.body.empty() &&
-           files::write(downloadPath(response.request->tag), response.body);
+bool save(const HttpResponse& response, const std::string& path) {
+    return response.succeeded && !response.body.empty() && files::write(path, response.body);
 }
 
 void sendAgain(const HttpResponse& response) { HttpClient::share().send(response.request); }
 
-bool matchesDigest(const std::string& name) {
+bool matchesDigest(const std::string& name, const std::string& path) {
     const std::string& expected = ServerList::share().GetMD5(name);
-    return !expected.empty() && CMD5Checksum::GetMD5(downloadPath(name)) == expected;
+    return !expected.empty() && CMD5Checksum::GetMD5(path) == expected;
 }
 
 std::string cardPictureName(const std::string& entry) {
     const int number = toInt(entry);
     return (number <= 9 ? "cards-00" : number <= 99 ? "cards-0" : "cards-") + entry;
 }
+
+std::string resourcePath(const HttpResponse& response) { return downloadPath(response.request->tag); }
 
 std::vector<std::string> listedFiles(const Json& list) {
     std::vector<std::string> names;
@@ -63,6 +70,18 @@ void DownloadList::DownloadGeneral(const std::string& path, const std::string& n
     HttpClient::share().send(request);
 }
 
+void DownloadList::later(const std::function<void()>& retry) {
+    const float doubled = kFirstWait * static_cast<float>(1 << std::min(failuresInRow_, kLongestDoubling));
+    const float wait = std::min(doubled, kLongestWait);
+    ++failuresInRow_;
+    log("{} s later, once more", wait);
+    Scheduler::main().scheduleOnce(this, "retry", wait, [retry](float) { retry(); });
+}
+
+void DownloadList::sendLater(const HttpResponse& response) {
+    later([request = response.request] { HttpClient::share().send(request); });
+}
+
 void DownloadList::requestDigests() {
     log("开始{}", ServerList::getSystemTime());
     if (!PlatformOperation::createDirIfNotExist(downloadFolder())) files::createDirectories(downloadFolder());
@@ -70,18 +89,21 @@ void DownloadList::requestDigests() {
 }
 
 void DownloadList::digestsArrived(const HttpResponse& response) {
-    if (!save(response)) return sendAgain(response);
+    const std::string path = keptFilePath(response.request->tag);
+    if (!save(response, path)) return sendLater(response);
     log("下载MD5文件完成,大小:{}", response.body.size());
 
-    const auto digests = Json::parse(files::read(downloadPath(response.request->tag)).value_or(""));
-    if (!digests) return requestDigests();
+    const auto digests = Json::parse(files::read(path).value_or(""));
+    if (!digests) return later([this] { requestDigests(); });
+    failuresInRow_ = 0;
     ServerList::share().md5Map = (*digests)["md5"];
     DownloadGeneral(ServerList::getGameConfigURL(), "GameConfig.txt", &DownloadList::configurationArrived);
 }
 
 void DownloadList::configurationArrived(const HttpResponse& response) {
     const auto configuration = response.succeeded ? Json::parse(response.body) : std::nullopt;
-    if (!configuration) return sendAgain(response);
+    if (!configuration) return sendLater(response);
+    failuresInRow_ = 0;
 
     loadConfigurationTables(*configuration);
     ServerList::share().publicip = (*configuration)["publicip"].toString();
@@ -92,8 +114,8 @@ void DownloadList::configurationArrived(const HttpResponse& response) {
 
 void DownloadList::checkFileList() {
     log("检测本地资源文件是否有更新...");
-    if (PlatformOperation::FileISExistC(downloadPath(kFileList))) {
-        if (matchesDigest(kFileList)) return requestResources();
+    if (PlatformOperation::FileISExistC(keptFilePath(kFileList))) {
+        if (matchesDigest(std::string(kFileList), keptFilePath(kFileList))) return requestResources();
         log("文件列表不匹配");
         if (fileListAttempts_ == kMaxAttempts) {
             fileListAttempts_ = 0;
@@ -101,17 +123,18 @@ void DownloadList::checkFileList() {
         }
         ++fileListAttempts_;
     }
-    DownloadGeneral(ServerList::AllResourceNameURL(), kFileList, &DownloadList::fileListArrived);
+    DownloadGeneral(ServerList::AllResourceNameURL(), std::string(kFileList), &DownloadList::fileListArrived);
 }
 
 void DownloadList::fileListArrived(const HttpResponse& response) {
-    if (!save(response)) return sendAgain(response);
+    if (!save(response, keptFilePath(kFileList))) return sendLater(response);
+    failuresInRow_ = 0;
     log("下载资源列表文件完成,大小:{}", response.body.size());
     checkFileList();
 }
 
 bool DownloadList::checkFileNeedDownload(const std::string& name) {
-    if (matchesDigest(name)) return false;
+    if (matchesDigest(name, downloadPath(name))) return false;
     if (PlatformOperation::FileISExistC(downloadPath(name))) {
         log("文件{}不匹配", name);
     } else {
@@ -123,9 +146,9 @@ bool DownloadList::checkFileNeedDownload(const std::string& name) {
 void DownloadList::requestResources() {
     if (!CardProfile::share().setCardDonwloadFinish()) GeneralMethod::showNotice(text("Msg_dqsb"));
 
-    std::vector<std::string> needed = listedFiles(loadPropertyList(downloadPath(kFileList)));
+    std::vector<std::string> needed = listedFiles(loadPropertyList(keptFilePath(kFileList)));
     std::erase_if(needed,
-                  [](const std::string& name) { return !isPlainFileName(name) || !checkFileNeedDownload(name); });
+                  [](const std::string& name) { return !isDownloadName(name) || !checkFileNeedDownload(name); });
     if (needed.empty()) return finish();
 
     total_ = static_cast<int>(needed.size());
@@ -138,14 +161,14 @@ void DownloadList::resourceArrived(const HttpResponse& response) {
     const std::string& name = response.request->tag;
     if (!response.succeeded) {
         log("文件不存在或返回文件数据失败重新下载文件:{}", name);
-    } else if (!save(response)) {
+    } else if (!save(response, resourcePath(response))) {
         log("写入后文件为空重新下载文件:{}", name);
     } else {
         log("完成{}", name);
-        if (matchesDigest(name)) return countFinished();
+        if (matchesDigest(name, resourcePath(response))) return countFinished();
         log("写入后MD5不匹配重新下载文件:{}", name);
         // Bytes that fail their digest are never left where the screens load pictures and sounds from.
-        files::remove(downloadPath(name));
+        files::remove(resourcePath(response));
     }
     downloadPNGAgain(response);
 }

@@ -1,6 +1,7 @@
 // The start-up downloads: the digests, the configuration, the file list, and every file that is missing or changed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
     virtual void getIsDownLoadFinish(bool /*finished*/) {}
 };
 
-/// The first three files are asked for until they come. A resource that keeps failing is left for the next start.
+/// The first three files are asked for until they come, each time a little later. A resource that keeps failing is
+/// left for the next start.
 class DownloadList : public Ref, public Singleton<DownloadList> {
 public:
     void DownloadStar(LogoDelegate* progress);
@@ -33,6 +35,9 @@ private:
     /// `path` follows the download server's address.
     void DownloadGeneral(const std::string& path, const std::string& name, Handler handler);
 
+    /// Waits the longer, the more often the chain has failed in a row.
+    void later(const std::function<void()>& retry);
+    void sendLater(const HttpResponse& response);
     void requestDigests();
     void digestsArrived(const HttpResponse& response);
     void configurationArrived(const HttpResponse& response);
@@ -48,6 +53,7 @@ private:
     int finished_ = 0;
     int total_ = 0;
     int fileListAttempts_ = 0;
+    int failuresInRow_ = 0;
     std::map<std::string, int> failures_;
 };
 

@@ -55,7 +55,7 @@ void CardProfile::setGradesJson(const Json& grades) {
 }
 
 bool CardProfile::setCardDonwloadFinish() {
-    const Json ids = loadPropertyList(downloadPath("FileName.plist"))["CardID"];
+    const Json ids = loadPropertyList(keptFilePath(keptFile::kFileList))["CardID"];
     for (const Json& id : ids.items()) pictureIds_.insert(id.toInt());
     return ids.isArray();
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "Classes/foundation/model/DownloadFolder.h"
 #include "Classes/foundation/ui/GeneralMethod.h"
 #include "Classes/foundation/ui/Layout.h"
 #include "engine/core/Clock.h"
@@ -83,7 +84,7 @@ std::string ServerList::getSystemTime() {
 }
 
 std::string ServerList::getMD5FileName() {
-    return isScreenLong() ? "NewResourceNextMd5.txt" : "ResourceNarrowNext.txt";
+    return std::string(isScreenLong() ? keptFile::kLongDigests : keptFile::kNarrowDigests);
 }
 
 std::string ServerList::getMD5FileURL() { return "/orvandel/configdata/" + getMD5FileName(); }
@@ -95,7 +96,7 @@ std::string ServerList::getResourceFolder() { return isScreenLong() ? "NewResour
 std::string ServerList::getCardResourceURL() { return "/orvandel/" + getResourceFolder() + "/"; }
 
 std::string ServerList::AllResourceNameURL() {
-    std::string url = getCardResourceURL() + "FileName.plist";
+    std::string url = getCardResourceURL() + std::string(keptFile::kFileList);
     log("资源列表文件下载地址:{}", url);
     return url;
 }

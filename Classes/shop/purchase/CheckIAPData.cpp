@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kPrefixLength = 2;
 constexpr int kCapitals = 26;
 
-std::string receiptPath() { return downloadPath("receipt"); }
+std::string receiptPath() { return keptFilePath(keptFile::kReceipt); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/ui/Layout.h"
 #include "Classes/foundation/ui/Widgets.h"
+#include "Classes/shop/purchase/CheckIAPData.h"
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
 #include "tests/support/Device.h"
@@ -23,13 +24,16 @@ protected:
     void SetUp() override { support::installPack(player.dataFolder(), player.setup.frame); }
 
     std::string served(const std::string& name) const { return support::packFolder(player.setup.frame) + "/" + name; }
+    static std::string pathOf(const std::string& name) {
+        return isDownloadName(name) ? downloadPath(name) : keptFilePath(name);
+    }
     bool isIntact(const std::string& name) const {
-        return files::exists(downloadPath(name)) && files::read(downloadPath(name)) == files::read(served(name));
+        return files::exists(pathOf(name)) && files::read(pathOf(name)) == files::read(served(name));
     }
 
     /// The realm's digests do not cover this list, so it is fetched three times and then used as it is.
     void serveFileList(const Json& list) {
-        files::write(downloadPath(kFileList), "outdated");
+        files::write(keptFilePath(kFileList), "outdated");
         for (int i = 0; i < 3; ++i) realm.answerNext(kFileList, writePropertyList(list));
     }
 };
@@ -50,7 +54,7 @@ TEST_F(Downloads, AFirstStartFetchesTheWholePackOfItsScreenShape) {
     for (const auto& entry : std::filesystem::directory_iterator(served(""))) {
         ASSERT_TRUE(isIntact(entry.path().filename())) << entry;
     }
-    EXPECT_TRUE(files::exists(downloadPath("ResourceNarrowNext.txt")));
+    EXPECT_TRUE(files::exists(keptFilePath("ResourceNarrowNext.txt")));
     EXPECT_FALSE(files::exists(downloadPath(kConfiguration)));
     EXPECT_EQ(DownloadList::existing(), nullptr);
 }
@@ -95,7 +99,7 @@ TEST_F(Downloads, MissingAndChangedFilesAreFetchedAgain) {
     const std::vector<std::string> missing{"cards-001_x.png", "cards-026_s.png", "cards-101-m.png", "Button.wav"};
     const std::vector<std::string> changed{"cards-001.png", "UnitImage.png", kFileList};
     for (const std::string& name : missing) files::remove(downloadPath(name));
-    for (const std::string& name : changed) files::write(downloadPath(name), "damaged");
+    for (const std::string& name : changed) files::write(pathOf(name), "damaged");
     player.start();
     for (const auto& names : {missing, changed}) {
         for (const std::string& name : names) {
@@ -106,7 +110,7 @@ TEST_F(Downloads, MissingAndChangedFilesAreFetchedAgain) {
 }
 
 TEST_F(Downloads, TheFirstThreeFilesAreAskedForUntilTheyCome) {
-    files::remove(downloadPath(kFileList));
+    files::remove(keptFilePath(kFileList));
     for (const char* name : {kDigests, kConfiguration, kFileList}) {
         for (int i = 0; i < 4; ++i) realm.answerNext(name, "");
         realm.answerNext(name, "{ broken");
@@ -114,6 +118,50 @@ TEST_F(Downloads, TheFirstThreeFilesAreAskedForUntilTheyCome) {
     player.start();
     for (const char* name : {kDigests, kConfiguration, kFileList}) EXPECT_EQ(realm.requestCount(name), 6) << name;
     EXPECT_TRUE(isIntact(kFileList));
+}
+
+/// A file of the chain's start that a broken server keeps spoiling, and how.
+struct Spoilt {
+    const char* name;
+    const char* body;
+};
+
+void PrintTo(const Spoilt& spoilt, std::ostream* out) { *out << spoilt.name << " as '" << spoilt.body << "'"; }
+
+class BrokenServer : public Downloads, public testing::WithParamInterface<Spoilt> {};
+
+TEST_P(BrokenServer, IsAskedWithoutEndButEverLessOften) {
+    files::remove(keptFilePath(kFileList));
+    for (int i = 0; i < 1000; ++i) realm.answerNext(GetParam().name, GetParam().body);
+    player.launch();
+    player.wait(600);
+    // Waits of 1, 2, 4, 8, 16 and then 30 s make 24 requests in ten minutes.
+    EXPECT_GE(realm.requestCount(GetParam().name), 20);
+    EXPECT_LE(realm.requestCount(GetParam().name), 25);
+    EXPECT_FALSE(player.sees(player.ofClass("LoginScene")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloads, BrokenServer,
+                         testing::Values(Spoilt{kDigests, "{\"md5\": {\"cut off"}, Spoilt{kDigests, ""},
+                                         Spoilt{kConfiguration, "{\"cardall\": {"}, Spoilt{kFileList, ""}));
+
+TEST_F(Downloads, AFileListCannotNameTheFilesThatTheFolderKeeps) {
+    ASSERT_TRUE(CheckIAPData::WriteReceiptData("pending purchase"));
+    const Json kept = Json::array({"receipt", kDigests, kFileList, "UnitImage.png.partial-Ab12Cd"});
+    serveFileList(Json::object({{"UIImage", kept}, {"Music", kept}}));
+    player.launch();
+    player.until([this] { return realm.requestCount(kFileList) > 0; });
+    const auto digests = files::read(keptFilePath(kDigests));
+    for (int i = 0; i < 3; ++i) {
+        realm.answerNext("receipt", "wrong bytes");
+        realm.answerNext(kDigests, "wrong bytes");
+    }
+    player.start();
+    EXPECT_EQ(CheckIAPData::getReceiptData(), "pending purchase");
+    EXPECT_EQ(files::read(keptFilePath(kDigests)), digests);
+    EXPECT_EQ(realm.requestCount("receipt"), 0);
+    EXPECT_EQ(realm.requestCount(kDigests), 1);
+    EXPECT_EQ(realm.requestCount(kFileList), 3);
 }
 
 TEST_F(Downloads, EachFileGetsThreeTriesAndIsThenLeftMissingForTheNextStart) {

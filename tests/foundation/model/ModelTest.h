@@ -45,7 +45,7 @@ protected:
     }
 
     static void deliver(std::string_view name, std::string_view contents) {
-        files::write(downloadPath(name), writePropertyList(json(contents)));
+        files::write(downloadFolder() + std::string(name), writePropertyList(json(contents)));
     }
 
 private:

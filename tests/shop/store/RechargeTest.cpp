@@ -155,10 +155,11 @@ TEST_F(Recharge, KeepsTheLatestReceiptBehindTwoLetters) {
     startAtLogin();
     EXPECT_EQ(CheckIAPData::getReceiptData(), "");
     ASSERT_TRUE(CheckIAPData::WriteReceiptData("a longer one") && CheckIAPData::WriteReceiptData("abc"));
-    EXPECT_THAT(CBase64::Decode(*files::read(downloadPath("receipt"))), testing::MatchesRegex("[A-Z][A-Z]abc"));
+    EXPECT_THAT(CBase64::Decode(*files::read(keptFilePath(keptFile::kReceipt))),
+                testing::MatchesRegex("[A-Z][A-Z]abc"));
     EXPECT_EQ(CheckIAPData::getReceiptData(), "abc");
 
-    files::write(downloadPath("receipt"), "");
+    files::write(keptFilePath(keptFile::kReceipt), "");
     player.logIn();
     EXPECT_EQ(realm.requestCount(kVerify), 0);
 }
