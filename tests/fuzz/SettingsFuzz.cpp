@@ -1,6 +1,7 @@
 // The settings file, read at every start from whatever the last run, or anyone else, left in the data folder.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -11,14 +12,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Made once and removed at exit. A pointer, so that it still stands when the removal runs.
 const fs::path& folder() {
-    static const fs::path made = [] {
+    static const fs::path* const made = [] {
         std::string pattern = (fs::temp_directory_path() / "settings-fuzz-XXXXXX").string();
-        fs::path path = ::mkdtemp(pattern.data());
-        engine::files::setFolders("", path.string());
+        const auto* path = new fs::path(::mkdtemp(pattern.data()));
+        engine::files::setFolders("", path->string());
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(folder(), error);
+        });
         return path;
     }();
-    return made;
+    return *made;
 }
 
 }  // namespace
