@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "realm/http/HttpConnection.h"
+#include "realm/net/Listener.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (::recv(peer, reply, sizeof reply, 0) > 0) {
         }
     });
-    realm::serveHttp(ends[0], [](const realm::HttpRequest& request) {
+    realm::Pulse pulse;
+    realm::serveHttp({.socket = ends[0], .pulse = &pulse}, [](const realm::HttpRequest& request) {
         fuzz::expect(request.method == "GET" || request.method == "POST", "only GET and POST are answered");
         return realm::HttpResponse{.body = request.path + request.body};
     });
