@@ -120,19 +120,23 @@ TEST_F(Downloads, TheFirstThreeFilesAreAskedForUntilTheyCome) {
     EXPECT_TRUE(isIntact(kFileList));
 }
 
-/// A file of the chain's start that a broken server keeps spoiling, and how.
+/// A file of the chain's start that a broken server keeps spoiling, and how: a body, or none for a broken transfer.
 struct Spoilt {
     const char* name;
     const char* body;
 };
 
-void PrintTo(const Spoilt& spoilt, std::ostream* out) { *out << spoilt.name << " as '" << spoilt.body << "'"; }
+void PrintTo(const Spoilt& spoilt, std::ostream* out) {
+    *out << spoilt.name << " as " << (spoilt.body ? format("'{}'", spoilt.body) : "a broken transfer");
+}
 
 class BrokenServer : public Downloads, public testing::WithParamInterface<Spoilt> {};
 
 TEST_P(BrokenServer, IsAskedWithoutEndButEverLessOften) {
     files::remove(keptFilePath(kFileList));
-    for (int i = 0; i < 1000; ++i) realm.answerNext(GetParam().name, GetParam().body);
+    for (int i = 0; i < 1000; ++i) {
+        GetParam().body ? realm.answerNext(GetParam().name, GetParam().body) : realm.dropNext(GetParam().name);
+    }
     player.launch();
     player.wait(600);
     // Waits of 1, 2, 4, 8, 16 and then 30 s make 24 requests in ten minutes.
@@ -143,7 +147,9 @@ TEST_P(BrokenServer, IsAskedWithoutEndButEverLessOften) {
 
 INSTANTIATE_TEST_SUITE_P(Downloads, BrokenServer,
                          testing::Values(Spoilt{kDigests, "{\"md5\": {\"cut off"}, Spoilt{kDigests, ""},
-                                         Spoilt{kConfiguration, "{\"cardall\": {"}, Spoilt{kFileList, ""}));
+                                         Spoilt{kDigests, nullptr}, Spoilt{kConfiguration, "{\"cardall\": {"},
+                                         Spoilt{kConfiguration, nullptr}, Spoilt{kFileList, ""},
+                                         Spoilt{kFileList, nullptr}));
 
 TEST_F(Downloads, AFileListCannotNameTheFilesThatTheFolderKeeps) {
     ASSERT_TRUE(CheckIAPData::WriteReceiptData("pending purchase"));
