@@ -1,4 +1,4 @@
-// Whole automatic battles between random ten-card decks, without a display: the speed of the rules alone.
+// Whole automatic battles between random decks of a given size, without a display: the speed of the rules alone.
 #include <benchmark/benchmark.h>
 
 #include "Classes/foundation/model/Enemy.h"
@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-constexpr int kDeckSize = 10;
-constexpr int kDecks = 512;
+/// Spread over as many decks as the size allows.
+constexpr int kDeckCards = 5120;
 constexpr int kLevel = 30;
 constexpr int kLife = 8000;
 
@@ -23,16 +23,18 @@ struct TurnCounter : BattlePresenter {
 
 void WholeBattle(benchmark::State& state) {
     setLogSink({});
+    const int deckSize = static_cast<int>(state.range(0));
+    const int deckCount = kDeckCards / deckSize;
     Random random(1);
-    std::vector<CardList> decks(kDecks);
-    for (CardList& deck : decks) deck = randomDeck(random, kDeckSize);
+    std::vector<CardList> decks(deckCount);
+    for (CardList& deck : decks) deck = randomDeck(random, deckSize);
 
     TurnCounter counter;
     for ([[maybe_unused]] auto iteration : state) {
-        hero().deck = decks[random.between(0, kDecks - 1)];
+        hero().deck = decks[random.between(0, deckCount - 1)];
         // The opponent fights with its own cards, so it needs fresh ones.
         enemy().clearFightingCards();
-        for (const Card* card : decks[random.between(0, kDecks - 1)]) enemy().deck.push_back(make<Card>(*card));
+        for (const Card* card : decks[random.between(0, deckCount - 1)]) enemy().deck.push_back(make<Card>(*card));
         hero().level = enemy().level = kLevel;
         hero().life = hero().maxLife = enemy().life = enemy().maxLife = kLife;
 
@@ -43,7 +45,8 @@ void WholeBattle(benchmark::State& state) {
     state.counters["turns"] = {counter.turns, benchmark::Counter::kIsRate};
     releaseSingletons();
 }
-BENCHMARK(WholeBattle)->Unit(benchmark::kMicrosecond);
+// Ten cards first: the figure in the README.
+BENCHMARK(WholeBattle)->Arg(10)->Arg(5)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game

@@ -70,20 +70,22 @@ constexpr auto kSetSizes = [] {
 
 /// Of every size from 2 to `largest`, the dearest affordable set of hand cards, the first of equals; 0 for none.
 /// A set has the first card as its highest bit, so counting down visits the sets in hand order.
-std::array<unsigned, kLargestChoice + 1> bestSets(const Side& side, const ShortList<int>& costs, int largest) {
+std::array<unsigned, kRowSize + 1> bestSets(const Side& side, const ShortList<int>& costs, int largest) {
     std::array<int, 1 << kRowSize> totals;  // Each is written before it is read.
     totals[0] = 0;
     for (unsigned set = 1; set < 1u << costs.size(); ++set) {
         const int lowest = std::countr_zero(set);
         totals[set] = totals[set & (set - 1)] + costs[costs.size() - 1 - lowest];
     }
-    std::array<unsigned, kLargestChoice + 1> best{};
-    std::array<int, kLargestChoice + 1> bestTotals{};
+    std::array<unsigned, kRowSize + 1> best{};
+    std::array<int, kRowSize + 1> bestTotals{};
     for (unsigned set = (1u << costs.size()) - 1; set > 0; --set) {
         const int size = kSetSizes[set];
-        if (size < 2 || size > largest || totals[set] > side.budget || totals[set] <= bestTotals[size]) continue;
-        best[size] = set;
-        bestTotals[size] = totals[set];
+        const int total = totals[set];
+        // Without branches, as which set wins is all but unpredictable.
+        const bool wins = (size >= 2) & (size <= largest) & (total <= side.budget) & (total > bestTotals[size]);
+        best[size] = wins ? set : best[size];
+        bestTotals[size] = wins ? total : bestTotals[size];
     }
     return best;
 }
@@ -146,7 +148,7 @@ ShortList<Card*> FightingAI(const Side& side) {
     }
     ShortList<Card*> choice;
     const int largest = std::min(affordable, kLargestChoice);
-    const std::array<unsigned, kLargestChoice + 1> best = bestSets(side, costs, largest);
+    const std::array<unsigned, kRowSize + 1> best = bestSets(side, costs, largest);
     for (int size = largest; size >= 2; --size) {
         if (best[size] == 0) continue;
         for (int index = 0; index < costs.size(); ++index) {
