@@ -11,7 +11,7 @@ void SkillData::normalAttack() {
     }
 }
 
-void SkillData::normalAttackCard(Card& target) {
+[[gnu::flatten]] void SkillData::normalAttackCard(Card& target) {
     if (isProtected(target)) return;
     if (target.has(StatusList::PhysicalImmunity)) return log("不受物理伤害");
     if (!caster.hasAbilities() && !target.hasAbilities()) return plainHit(target);

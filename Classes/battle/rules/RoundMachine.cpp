@@ -23,7 +23,7 @@ void RoundMachine::go(Step step) {
     run();
 }
 
-void RoundMachine::run() {
+[[gnu::flatten]] void RoundMachine::run() {
     if (running_) return;
     running_ = true;
     while (!suspended_ && next_ >= Step::Play) perform(next_);
