@@ -45,15 +45,34 @@ CardList initEnemyCards() {
     return enemy().deck;
 }
 
+/// Draws one card after another from those left, which keep their order. A tree of counts finds the drawn one, so
+/// that a long deck costs no more per card than a short one.
+CardList shuffled(Battle& battle, SideId id, CardList cards) {
+    const int count = static_cast<int>(cards.size());
+    std::vector<int> left(count + 1);  // Node n counts the cards left among the n & -n up to the n-th.
+    for (int node = 1; node <= count; ++node) left[node] = node & -node;
+    const int top = static_cast<int>(std::bit_floor(static_cast<unsigned>(count)));
+    CardList order;
+    order.reserve(cards.size());
+    for (int rest = count; rest > 0; --rest) {
+        int position = battle.draw(rest);
+        if (id == SideId::Opponent) log("{}----", position);
+        int passed = 0;  // The cards before the drawn one, left or not.
+        for (int step = top; step > 0; step /= 2) {
+            if (passed + step > count || left[passed + step] > position) continue;
+            passed += step;
+            position -= left[passed];
+        }
+        order.push_back(std::move(cards[passed]));
+        for (int node = passed + 1; node <= count; node += node & -node) --left[node];
+    }
+    return order;
+}
+
 void deal(Battle& battle, SideId id, CardList cards) {
     Side& side = battle.side(id);
     side.budget = battle.worldBoss ? kWorldBossBudget : budgetAfter(side.level, 0);
-    side.deck = std::move(cards);
-    for (auto rest = side.deck.begin(); rest != side.deck.end(); ++rest) {
-        const int position = battle.draw(static_cast<int>(side.deck.end() - rest));
-        if (id == SideId::Opponent) log("{}----", position);
-        std::rotate(rest, rest + position, rest + position + 1);
-    }
+    side.deck = shuffled(battle, id, std::move(cards));
     side.hand.reserve(kRowSize);
     side.field.reserve(kRowSize);
     side.graveyard.reserve(side.deck.size());
