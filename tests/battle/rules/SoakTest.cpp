@@ -7,12 +7,14 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr int kBattles = 5'000;
+// The step loop is flattened into one body, in which the address sanitizer gives every local a slot of its own.
+constexpr std::ptrdiff_t kStackAllowance = 512 * 1024;
 #else
 constexpr int kBattles = 100'000;
+constexpr std::ptrdiff_t kStackAllowance = 16 * 1024;
 #endif
 constexpr int kShards = 20;
 constexpr int kReplayEvery = 10;
-constexpr std::ptrdiff_t kStackAllowance = 16 * 1024;
 
 void require(bool holds, const char* invariant) {
     if (!holds) throw std::logic_error(invariant);
