@@ -37,8 +37,13 @@ public:
     using Addition = std::function<void(Player&, Reply&)>;
     using Listener = std::function<void(Player&, const Happening&)>;
 
-    /// Statements run at every start, so they say IF NOT EXISTS.
+    /// Statements run at every start, so they say IF NOT EXISTS. They make the tables as this version wants them, so a
+    /// new table needs nothing else.
     void schema(std::string sql) { schemas.push_back(std::move(sql)); }
+    /// Brings a table that an earlier version made into the shape that its schema now gives it. Migrations are
+    /// numbered from 1 without gaps, in the order in which they were written; a data folder runs those it has not run
+    /// yet, before the schemas, and a new one runs none.
+    void migration(int number, std::string sql);
     /// An endpoint for a logged-in player.
     Endpoint& endpoint(const std::string& name, Handler handler);
     /// An endpoint that anybody may call.
@@ -58,6 +63,7 @@ public:
     void onOpen(std::function<void(World&)> task) { openingTasks.push_back(std::move(task)); }
 
     std::vector<std::string> schemas;
+    std::map<int, std::string> migrations;
     std::map<std::string, Endpoint, std::less<>> endpoints;
     std::map<std::string, Page, std::less<>> pages;
     std::map<std::string, CommandHandler, std::less<>> commands;

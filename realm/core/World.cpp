@@ -20,6 +20,26 @@ std::string databasePath(const std::string& dataDir) {
     return dataDir + "/realm.sqlite";
 }
 
+/// Brings the tables of an earlier version up to date, makes the missing ones and notes the version in the file.
+void prepareTables(Database& db, const Rules& rules, const std::string& dataDir) {
+    const int latest = rules.migrations.empty() ? 0 : rules.migrations.rbegin()->first;
+    if (latest != static_cast<int>(rules.migrations.size())) throw std::logic_error("The migrations have a gap.");
+    const std::int64_t version = db.number("PRAGMA user_version");
+    if (version > latest) {
+        throw std::runtime_error(
+            engine::format("The data folder {} was written by a newer version of the realm.", dataDir));
+    }
+    if (db.number("SELECT COUNT(*) FROM sqlite_master") > 0) {
+        for (const auto& [number, sql] : rules.migrations) {
+            if (number > version) db.script(sql);
+        }
+    }
+    db.script("CREATE TABLE IF NOT EXISTS world_counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+    createPlayerTables(db);
+    for (const std::string& sql : rules.schemas) db.script(sql);
+    db.run(engine::format("PRAGMA user_version = {}", latest));
+}
+
 }  // namespace
 
 struct World::LoadedPlayer {
@@ -32,11 +52,7 @@ struct World::LoadedPlayer {
 World::World(const Options& options, const Rules& rules)
     : options(options), rules(rules), catalogue(options.contentDir), db(databasePath(options.dataDir)) {
     if (options.seed) random.seed(*options.seed);
-    transact([&] {
-        db.script("CREATE TABLE IF NOT EXISTS world_counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
-        createPlayerTables(db);
-        for (const std::string& sql : rules.schemas) db.script(sql);
-    });
+    transact([&] { prepareTables(db, rules, options.dataDir); });
 }
 
 World::~World() = default;

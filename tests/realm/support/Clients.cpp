@@ -91,10 +91,11 @@ HttpClient::HttpClient(const Realm& realm, std::string from)
 
 HttpClient::Response HttpClient::exchange(std::string_view method, std::string_view path, std::string_view body) {
     if (!socket_) socket_ = std::make_unique<Socket>(port_, from_);
+    const std::string keyHeader = requestKey.empty() ? "" : engine::format("Idempotency-Key: {}\r\n", requestKey);
     socket_->send(
-        engine::format("{} {} HTTP/1.1\r\nHost: {}\r\nCookie: {}\r\nContent-Length: {}\r\n"
+        engine::format("{} {} HTTP/1.1\r\nHost: {}\r\nCookie: {}\r\n{}Content-Length: {}\r\n"
                        "Content-Type: application/x-www-form-urlencoded\r\n\r\n{}",
-                       method, path, host, cookie, body.size(), body));
+                       method, path, host, cookie, keyHeader, body.size(), body));
     const std::string head = socket_->readThrough("\r\n\r\n");
     const std::size_t length = engine::toInt(headerValue(head, "Content-Length: "));
     Response response{engine::toInt(headerValue(head, "HTTP/1.1 ")), socket_->read(length)};

@@ -56,6 +56,8 @@ public:
 
     std::string host;
     std::string cookie;
+    /// Sent as every request's "Idempotency-Key" while it is not empty; the game gives each post a new one.
+    std::string requestKey;
     /// From the last `logIn`.
     std::string key;
 
