@@ -64,6 +64,8 @@ struct Options {
     bool cheapPasswordHashes = false;
     /// For tests: keeps what `Realm::lastBody` and `Realm::requestCount` report.
     bool recordRequests = false;
+    /// For tests: called on the realm's own thread as a password is about to be checked, outside transactions.
+    std::function<void()> whileCheckingPassword;
 };
 
 }  // namespace realm

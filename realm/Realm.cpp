@@ -108,8 +108,9 @@ Credentials Realm::createPlayer(std::string_view nickname) {
     transact([&](World& world) {
         require(!world.findPlayerNamed(nickname));
         credentials.account = engine::format("player{}", world.nextNumber("arranged accounts"));
-        credentials.playerId =
-            accounts::create(world, credentials.account, credentials.password, credentials.account + "@example.org").id;
+        credentials.playerId = accounts::create(world, credentials.account, accounts::hash(world, credentials.password),
+                                                credentials.account + "@example.org")
+                                   .id;
         createPerson(world, credentials.playerId, nickname);
     });
     return credentials;

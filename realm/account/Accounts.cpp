@@ -1,8 +1,11 @@
 #include "realm/account/Accounts.h"
 
 #include <algorithm>
+#include <any>
+#include <stdexcept>
 
 #include "realm/Api.h"
+#include "realm/account/Failures.h"
 #include "realm/core/Secrets.h"
 #include "realm/model/Newcomers.h"
 
@@ -17,11 +20,41 @@ constexpr int kDeviceNameLetters = 10;
 
 Account fromRow(const Row& row) { return {row.number("id"), row.text("name"), row.text("email")}; }
 
-std::string hash(const World& world, std::string_view password) {
-    return hashPassword(password, world.options.cheapPasswordHashes);
+/// What `prepare...` found before the transaction.
+struct PasswordWork {
+    // The check.
+    Id account = 0;
+    bool counted = false;
+    bool heldBack = false;
+    /// The hashes that were compared, as the account stored them then.
+    std::string passwordHash;
+    std::string recoveryHash;
+    bool matches = false;
+    bool matchesRecovery = false;
+    /// Given to `checkPassword`, for when the account has changed since.
+    std::string password;
+
+    // The new password.
+    std::string newPassword;
+    std::string newHash;
+};
+
+PasswordWork& workOf(Request& request) {
+    if (!request.prepared.has_value()) request.prepared = PasswordWork{};
+    return std::any_cast<PasswordWork&>(request.prepared);
+}
+
+const PasswordWork& preparedWork(const Request& request) {
+    const auto* work = std::any_cast<PasswordWork>(&request.prepared);
+    if (!work) throw std::logic_error("The endpoint did not prepare its passwords.");
+    return *work;
 }
 
 }  // namespace
+
+std::string hash(const World& world, std::string_view password) {
+    return hashPassword(password, world.options.cheapPasswordHashes);
+}
 
 void install(Rules& rules) {
     rules.schema(R"(
@@ -29,6 +62,7 @@ void install(Rules& rules) {
             id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, email TEXT NOT NULL,
             password_hash TEXT NOT NULL, recovery_hash TEXT NOT NULL DEFAULT '',
             recovery_until INTEGER NOT NULL DEFAULT 0))");
+    failures::install(rules);
 }
 
 bool isValidName(std::string_view name) {
@@ -55,11 +89,11 @@ Account withId(World& world, Id id) {
     return fromRow(world.db.row("SELECT id, name, email FROM accounts WHERE id = ?", {id}).value());
 }
 
-Account create(World& world, std::string_view name, std::string_view password, std::string_view email) {
+Account create(World& world, std::string_view name, std::string_view passwordHash, std::string_view email) {
     Account account{kFirstPersonId + world.nextNumber("accounts"), std::string(name), std::string(email)};
     if (name.empty()) account.name = "guest" + randomToken(kDeviceNameLetters);
     world.db.run("INSERT INTO accounts (id, name, email, password_hash) VALUES (?, ?, ?, ?)",
-                 {account.id, account.name, account.email, hash(world, password)});
+                 {account.id, account.name, account.email, passwordHash});
     return account;
 }
 
@@ -69,26 +103,75 @@ void bind(World& world, Id id, std::string_view name, std::string_view email) {
 
 std::string randomPassword() { return randomToken(kMaxLength); }
 
-void setPassword(World& world, Id id, std::string_view password) {
-    world.db.run("UPDATE accounts SET password_hash = ?, recovery_hash = '', recovery_until = 0 WHERE id = ?",
-                 {hash(world, password), id});
+void prepareCheck(Request& request, std::string_view nameField, std::string_view passwordField, bool counted) {
+    PasswordWork& work = workOf(request);
+    work.counted = counted;
+    work.password = request.text(passwordField);
+    World& world = request.world;
+    world.transact([&] {
+        const auto row = world.db.row("SELECT id, password_hash, recovery_hash FROM accounts WHERE name = ?",
+                                      {request.text(nameField)});
+        if (!row) return;
+        work.account = row->number("id");
+        work.passwordHash = row->text("password_hash");
+        work.recoveryHash = row->text("recovery_hash");
+        work.heldBack = counted && !failures::mayTry(world, work.account, request.origin.peer);
+    });
+    if (work.account == 0 || work.heldBack) return;
+    if (world.options.whileCheckingPassword) world.options.whileCheckingPassword();
+    work.matches = passwordMatches(work.passwordHash, work.password);
+    work.matchesRecovery = !work.matches && passwordMatches(work.recoveryHash, work.password);
 }
 
-bool checkPassword(World& world, Id id, std::string_view password) {
+void prepareNewPassword(Request& request, std::string_view passwordField, bool hashNow) {
+    PasswordWork& work = workOf(request);
+    work.newPassword = passwordField.empty() ? randomPassword() : request.text(passwordField);
+    if (hashNow) work.newHash = hash(request.world, work.newPassword);
+}
+
+bool provesAccount(const Request& request) {
+    const auto* work = std::any_cast<PasswordWork>(&request.prepared);
+    return work && (work->matches || work->matchesRecovery);
+}
+
+const std::string& newPassword(const Request& request) { return preparedWork(request).newPassword; }
+
+const std::string& newHash(Request& request) {
+    PasswordWork& work = workOf(request);
+    if (work.newHash.empty()) work.newHash = hash(request.world, work.newPassword);
+    return work.newHash;
+}
+
+Check checkPassword(Request& request, Id id) {
+    World& world = request.world;
+    const PasswordWork& work = preparedWork(request);
+    if (work.account != id) return Check::Wrong;
+    if (work.heldBack) return Check::HeldBack;
     const Row row = world.db.row("SELECT * FROM accounts WHERE id = ?", {id}).value();
-    if (passwordMatches(row.text("password_hash"), password)) return true;
-    if (world.now() >= row.number("recovery_until") || !passwordMatches(row.text("recovery_hash"), password)) {
-        return false;
+    bool matches = work.matches;
+    bool matchesRecovery = work.matchesRecovery;
+    // Rare: the password was changed while this one was being hashed.
+    if (row.text("password_hash") != work.passwordHash || row.text("recovery_hash") != work.recoveryHash) {
+        matches = passwordMatches(row.text("password_hash"), work.password);
+        matchesRecovery = !matches && passwordMatches(row.text("recovery_hash"), work.password);
     }
-    setPassword(world, id, password);
-    return true;
+    if (matchesRecovery && world.now() < row.number("recovery_until")) {
+        setPassword(world, id, row.text("recovery_hash"));
+        matches = true;
+    }
+    if (!matches) return Check::Wrong;
+    if (work.counted) failures::succeeded(world, id, request.origin.peer);
+    return Check::Right;
 }
 
-std::string issueRecoveryPassword(World& world, Id id) {
-    std::string password = randomPassword();
-    world.db.run("UPDATE accounts SET recovery_hash = ?, recovery_until = ? WHERE id = ?",
-                 {hash(world, password), world.now() + kDay, id});
-    return password;
+void setPassword(World& world, Id id, std::string_view passwordHash) {
+    world.db.run("UPDATE accounts SET password_hash = ?, recovery_hash = '', recovery_until = 0 WHERE id = ?",
+                 {passwordHash, id});
+}
+
+void issueRecoveryPassword(Request& request, Id id) {
+    request.world.db.run("UPDATE accounts SET recovery_hash = ?, recovery_until = ? WHERE id = ?",
+                         {newHash(request), request.world.now() + kDay, id});
 }
 
 }  // namespace realm::accounts

@@ -26,10 +26,10 @@ Reply changePassword(Request& request) {
     const std::optional<Account> account = accounts::find(request.world, request.text("username"));
     const std::string& password = request.text("newpwd");
     require(account.has_value(), kNoAccount);
-    require(accounts::checkPassword(request.world, account->id, request.text("oldpwd")), kWrongPassword);
+    require(accounts::checkPassword(request, account->id) == accounts::Check::Right, kWrongPassword);
     require(password == request.text("repwd"), kRepetitionDiffers);
     require(accounts::isValidPassword(password));
-    accounts::setPassword(request.world, account->id, password);
+    accounts::setPassword(request.world, account->id, accounts::newHash(request));
     return ok();
 }
 
@@ -38,10 +38,11 @@ Reply recoverPassword(Request& request) {
     World& world = request.world;
     const std::optional<Account> account = accounts::find(world, request.text("user_name"));
     require(account && account->isBound() && account->email == request.text("user_email"), kNoMatch);
+    accounts::issueRecoveryPassword(request, account->id);
     const Letter letter{
         account->email,
         engine::format("Until this time tomorrow, the Brakenhold account {} also accepts the password {}",
-                       account->name, accounts::issueRecoveryPassword(world, account->id))};
+                       account->name, accounts::newPassword(request))};
     world.afterCommit([&options = world.options, account, letter] { post(options, *account, letter); });
     return answer(kSent);
 }
@@ -58,12 +59,13 @@ Reply bindAccount(Request& request) {
     require(request.id("hero_id") == own.id);
     require(accounts::isValidName(name) && accounts::isValidPassword(password) && accounts::isValidEmail(email));
     // The old credentials are gone once this has run, so a client that lost the reply must be able to ask again.
-    const bool repeated = own.isBound() && own.name == name && accounts::checkPassword(world, own.id, password);
+    const bool repeated =
+        own.isBound() && own.name == name && accounts::checkPassword(request, own.id) == accounts::Check::Right;
     if (!repeated) {
         require(!accounts::find(world, name), kNameTaken);
         require(!own.isBound());
         accounts::bind(world, own.id, name, email);
-        accounts::setPassword(world, own.id, password);
+        accounts::setPassword(world, own.id, accounts::newHash(request));
     }
     return ok({{"act", name}, {"pwd", password}});
 }
@@ -71,10 +73,21 @@ Reply bindAccount(Request& request) {
 }  // namespace
 
 void installCredentials(Rules& rules) {
-    rules.openEndpoint("changePWD.php", changePassword);
-    rules.openEndpoint("email/pwdfindback.php", recoverPassword).integerResult = true;
+    Endpoint& change = rules.openEndpoint("changePWD.php", changePassword);
+    change.prepare = [](Request& request) {
+        accounts::prepareCheck(request, "username", "oldpwd", true);
+        accounts::prepareNewPassword(request, "newpwd", accounts::provesAccount(request));
+    };
+    Endpoint& recovery = rules.openEndpoint("email/pwdfindback.php", recoverPassword);
+    recovery.integerResult = true;
+    recovery.prepare = [](Request& request) { accounts::prepareNewPassword(request); };
+    Endpoint& binding = rules.endpoint("Binding.php", bindAccount);
     // Here the usual code for a missing session means that the name is taken.
-    rules.endpoint("Binding.php", bindAccount).noSession = result::kSuperseded;
+    binding.noSession = result::kSuperseded;
+    binding.prepare = [](Request& request) {
+        accounts::prepareCheck(request, "account", "pwd", false);
+        accounts::prepareNewPassword(request, "pwd");
+    };
 }
 
 }  // namespace realm

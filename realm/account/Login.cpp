@@ -58,9 +58,13 @@ Reply checkVersion(Request& request) {
                 {"bing", kNoAccount},
                 {"auto", {{"acc", ""}, {"pwd", ""}, {"name", ""}, {"lv", ""}}}};
     const std::optional<Account> account = accounts::find(world, request.text("username"));
-    if (account && accounts::checkPassword(world, account->id, request.text("password"))) {
-        reply.set("bing", account->isBound() ? kBound : kUnbound);
+    const accounts::Check check = account ? accounts::checkPassword(request, account->id) : accounts::Check::Wrong;
+    // A check held back says nothing of the password, and the client must not forget an account that may be sound.
+    if (check != accounts::Check::Wrong) {
         reply.setIn("auto", "acc", request.text("username")).setIn("auto", "pwd", request.text("password"));
+    }
+    if (check == accounts::Check::Right) {
+        reply.set("bing", account->isBound() ? kBound : kUnbound);
         if (Player* player = world.findPlayer(account->id)) {
             reply.setIn("auto", "name", player->nickname).setIn("auto", "lv", player->level);
             if (request.has("lan")) player->language = engine::toInt(request.text("lan"));
@@ -76,12 +80,12 @@ Reply registerAccount(Request& request) {
     const bool forDevice = request.text("auto") == "1";
     const std::string name = forDevice ? "" : request.text("username");
     const std::string email = forDevice ? "" : request.text("email");
-    const std::string password = forDevice ? accounts::randomPassword() : request.text("password");
+    const std::string& password = accounts::newPassword(request);
     if (!forDevice) {
         require(accounts::isValidName(name) && accounts::isValidPassword(password) && accounts::isValidEmail(email));
         require(!accounts::find(world, name), kTaken);
     }
-    const Account account = accounts::create(world, name, password, email);
+    const Account account = accounts::create(world, name, accounts::newHash(request), email);
     admit(request, account.id);
     return answer(kCreated, {{"act", account.name}, {"pwd", password}, {"heroid", account.id}});
 }
@@ -109,7 +113,7 @@ Reply logInAccount(Request& request) {
     World& world = request.world;
     const std::optional<Account> account = accounts::find(world, request.text("username"));
     require(account.has_value(), kNoAccount);
-    require(accounts::checkPassword(world, account->id, request.text("password")), kWrongPassword);
+    require(accounts::checkPassword(request, account->id) == accounts::Check::Right, kWrongPassword);
     Reply reply{{"heroid", account->id}, {"serverid", kServerId}};
     if (world.findPlayer(account->id)) return ok(reply.set("key", sessions::issueKey(world, account->id)));
     admit(request, account->id);
@@ -150,10 +154,13 @@ void installLogin(Rules& rules) {
     rules.schema(R"(
         CREATE TABLE IF NOT EXISTS admissions (
             account INTEGER PRIMARY KEY, peer TEXT NOT NULL, device TEXT NOT NULL, until INTEGER NOT NULL))");
-    rules.openEndpoint("verfyversion.php", checkVersion);
-    rules.openEndpoint("RegisterAccount.php", registerAccount);
+    const auto checkLogin = [](Request& request) { accounts::prepareCheck(request, "username", "password", true); };
+    rules.openEndpoint("verfyversion.php", checkVersion).prepare = checkLogin;
+    rules.openEndpoint("RegisterAccount.php", registerAccount).prepare = [](Request& request) {
+        accounts::prepareNewPassword(request, request.text("auto") == "1" ? "" : "password");
+    };
     rules.openEndpoint("RegisterHeroInfo_.php", registerPlayer);
-    rules.openEndpoint("LoginAccount.php", logInAccount);
+    rules.openEndpoint("LoginAccount.php", logInAccount).prepare = checkLogin;
     rules.openEndpoint("LoginHeroInfo_.php", logInPlayer);
     rules.endpoint("LogOut.php", logOut);
     rules.endpoint("UpdateNickName.php", rename);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -30,6 +31,8 @@ public:
     Id playerId = 0;
     /// When set, the reply stores it as the client's session cookie.
     std::string newCookie;
+    /// What the endpoint's `prepare` found.
+    std::any prepared;
 };
 
 /// One packet of an authorized chat connection, inside its transaction.

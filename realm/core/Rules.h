@@ -18,6 +18,9 @@ struct Command;
 /// One "RevoRovu/<name>" and the ways in which its "result" departs from the usual.
 struct Endpoint {
     std::function<Reply(Request&)> handler;
+    /// Runs before the transaction, outside the realm's lock, for slow work such as hashing a password. It leaves what
+    /// it finds in `Request::prepared`, and may refuse.
+    std::function<void(Request&)> prepare;
     /// Served without a session.
     bool open = false;
     /// "result" is written as a JSON integer.

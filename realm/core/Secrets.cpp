@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 namespace realm {
@@ -18,6 +19,22 @@ void startSodium() {
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data());
 }
+
+/// Each hash takes 64 MB for its time, so a crowd of logins waits its turn instead of taking all the memory.
+class HashTurn {
+public:
+    HashTurn() { turns().acquire(); }
+    ~HashTurn() { turns().release(); }
+    HashTurn(const HashTurn&) = delete;
+    HashTurn& operator=(const HashTurn&) = delete;
+
+private:
+    static constexpr std::ptrdiff_t kAtOnce = 4;
+    static std::counting_semaphore<kAtOnce>& turns() {
+        static std::counting_semaphore<kAtOnce> semaphore(kAtOnce);
+        return semaphore;
+    }
+};
 
 }  // namespace
 
@@ -41,6 +58,7 @@ std::string hashPassword(std::string_view password, bool cheaply) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     const auto passes = cheaply ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const auto memory = cheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    const HashTurn turn;
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(), passes, memory) != 0) {
         throw std::runtime_error("There is not enough memory to hash a password.");
     }
@@ -49,7 +67,9 @@ std::string hashPassword(std::string_view password, bool cheaply) {
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
-    return !password.empty() && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    if (password.empty()) return false;
+    const HashTurn turn;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 std::string toBase64(std::string_view bytes) {

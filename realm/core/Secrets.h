@@ -12,6 +12,7 @@ std::string randomToken(int length);
 /// What is stored in place of a long random key.
 std::string fingerprint(std::string_view key);
 
+/// Slow, and a few at a time: call them outside the realm's transactions.
 std::string hashPassword(std::string_view password, bool cheaply);
 bool passwordMatches(const std::string& hash, std::string_view password);
 

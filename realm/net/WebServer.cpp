@@ -99,6 +99,7 @@ HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, 
     Reply reply;
     try {
         Request request(world_, http.body, origin);
+        if (endpoint.prepare) endpoint.prepare(request);
         world_.transact([&] {
             if (!endpoint.open) identify(request, endpoint, sessionCookie(http.cookie));
             reply =

@@ -46,7 +46,14 @@ private:
 
 class FrameTest : protected SmallContent, public RealmTest {
 protected:
-    FrameTest() : RealmTest(smallOptions()) {}
+    /// `adjust` may change the options first.
+    explicit FrameTest(const std::function<void(Options&)>& adjust = {})
+        : RealmTest(adjusted(smallOptions(), adjust)) {}
+
+    static Options adjusted(Options options, const std::function<void(Options&)>& adjust) {
+        if (adjust) adjust(options);
+        return options;
+    }
 
     /// Registers a device account and its player, as the start button does. Returns the account.
     static Credentials registerDevice(HttpClient& device) {
