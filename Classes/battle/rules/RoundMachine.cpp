@@ -153,7 +153,7 @@ void RoundMachine::SkillRound() {
         if (skillId == 0 || !card.isSkillUnlocked(slot)) continue;
         presenter_.actionStarted(card, skillId);
         skill_.attackWhenAdmittance(skillId, index);
-        return go(Step::ShowEffects);
+        return showEffects(Step::ContinueAction);
     }
     log("被动技能返回 ----");
     PassiveCards();
@@ -205,7 +205,7 @@ void RoundMachine::attackRound() {
         presenter_.actionStarted(card, skillId);
         skill_.setCardsCDSave(card, slot);
         skill_.attack(skillId, attackerIndex_);
-        return go(Step::ShowEffects);
+        return showEffects(Step::ContinueAction);
     }
     if (slot_ > Card::kSlotCount) log("主动技能返回");
     CardRefresh();
@@ -226,8 +226,9 @@ void RoundMachine::showEffects(Step then) {
     if (effectPlayer_ && !battle_.quick && !battle_.effects.empty()) {
         return effectPlayer_->play(std::exchange(battle_.effects, {}), suspend(then));
     }
+    // With nothing to show, the next step follows at once, without a round through the loop.
     battle_.effects.clear();
-    go(then);
+    perform(then);
 }
 
 void RoundMachine::continueAction() {
