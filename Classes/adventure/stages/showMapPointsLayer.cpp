@@ -22,6 +22,7 @@ constexpr int kBossSweepRuns = 5;
 /// Behind the scripted first battle and a sweep's result.
 constexpr int kPrologueBattlefield = 8;
 constexpr float kSlideSeconds = 0.4f;
+constexpr int kDialogueTag = 1023;
 constexpr Colour kDifficultyColour{41, 195, 227};
 
 enum SweepResult { kSweepsUsedUp = 5, kNotWon = 6, kTooTired = 7 };
@@ -160,8 +161,9 @@ void showMapPointsLayer::confirm(const std::string& message, Callback yes) {
 
 void showMapPointsLayer::offerShop(const std::string& message, Shop_Action tab) {
     removeAllChildren();
+    // The emptied list stays where it is; the shop clears the home scene's content, this list with it.
     const auto openShop = [this, tab] {
-        back();
+        stopListening();
         if (owner_) owner_->addPoinsShop(tab);
     };
     ask({.message = message, .yes = openShop, .no = [this] { back(); }, .yesClick = false});
@@ -207,7 +209,7 @@ void showMapPointsLayer::Map_NpcLayer() {
     hero().chosenStage = stage_.number;
     // The list goes on swallowing touches, so that nothing beneath it reacts while the dialogue slides in.
     removeAllChildren();
-    dialogue_ = add(DialogueNpc::create(), 5);
+    dialogue_ = add(DialogueNpc::create(), 5, kDialogueTag);
     dialogue_->interfaceTemp(this, stage_.number, !stage_.isBoss(), difficulty_);
 }
 
@@ -225,7 +227,8 @@ void showMapPointsLayer::RemoveDialogueNpcLayer() {
         const addHelpData scriptedDecks;
         return firstBattle_.dataReady();
     }
-    back();
+    // Emptied, the list stays in place, and what the owner shows next takes the touches.
+    stopListening();
     if (owner_) owner_->Help();
 }
 

@@ -82,6 +82,7 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     openFirstChapter();
     player.tap(stage(2));
     player.untilPicture("npc-maren.png");
+    EXPECT_EQ(player.ofClass("DialogueNpc")->tag(), 1023);
     readDialogue();
     player.until<GameScene>();
     EXPECT_EQ(enemy().name, "Plague Rat");
@@ -95,6 +96,13 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     player.until(player.labelContaining("The thief rode east."));
     readDialogue();
     EXPECT_TRUE(player.seesPicture("mapBOSSBN_on.png")) << player.screen();
+    // The story's host stays, emptied and deaf, beneath the stage list that opens after it.
+    const std::vector<engine::Node*> lists = player.ofClass("showMapPointsLayer").all();
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_TRUE(lists.front()->children().empty());
+    EXPECT_FALSE(director().touches().contains(lists.front()));
+    player.tapPicture("main-HUO-closeBN.png");
+    EXPECT_TRUE(player.sees(player.ofClass("MapLayer"))) << player.screen();
 }
 
 TEST_F(Story, ATapWhileALineIsTypedShowsItWholeAndTheNextTapGoesOn) {
