@@ -37,6 +37,37 @@ TEST_F(Upgrading, AWornPieceStrengthensEveryCardAndAnotherNone) {
     expectFreshLoginAgrees();
 }
 
+TEST_F(Upgrading, CardsGainWhatTheReplyRaisedSoThatTakingThePieceOffRestoresThem) {
+    startWith({.pieces = {{kHelm, 0, true}}});
+    const int life = hero().bag[0]->hp;
+    open("L_qhzb");
+    place(kHelm);
+    // Raised by 5, not by the 2 that the piece gains a level.
+    realm.answerNext(kEndpoint, R"({"result":"2","level":"1","hp":"23","atk":"0","upgold":"500","sale":"300",)"
+                                R"("shareaward":"0"})");
+    pressUpgrade();
+    EXPECT_EQ(hero().bag[0]->hp, life + 5);
+
+    goBack();
+    open("L_cdzb");
+    player.drag(piece(kHelm).in(figure()), visible().at(0.6f, 0.4f));
+    EXPECT_EQ(hero().bag[0]->hp, life - 18);
+}
+
+TEST_F(Upgrading, TakesUpThePieceThatWasPressedThoughTheListScrolledBeneath) {
+    Belongings held{.pieces = {{kGuardHelm}}};
+    for (int i = 0; i < 13; ++i) held.pieces.push_back({kHelm});
+    startWith(held);
+    open("L_qhzb");
+    const Point start = tile(kGuardHelm).centre();
+    player.press(start);
+    player.moveTo(start + Point(0, 120));
+    player.moveTo(start + Point(-48, 120));
+    player.moveTo(anvil().centre());
+    player.release();
+    EXPECT_TRUE(player.sees(piece(kGuardHelm).in(anvil()))) << player.screen();
+}
+
 TEST_F(Upgrading, ARetryIsNotChargedButAnIdenticalOrderIs) {
     startWith({.pieces = {{kHelm}}, .gold = 5000});
     open("L_qhzb");
