@@ -123,6 +123,17 @@ TEST_F(Draws, AgainInACurrencyThatIsNotKnownDoesNothing) {
     EXPECT_EQ(realm.requestCount(kBuy), 1);
 }
 
+TEST_F(Draws, ARequestWithoutAReplyLeavesTheGemCounterAsItWas) {
+    give(Currency::Gems, 300);
+    startInShop();
+    hero().gems = 1234;  // Not shown until a reply says so.
+    realm.dropNext(kBuy);
+    buy(kGemRow);
+    player.tapText("L_define");
+    EXPECT_TRUE(shows("AlterBoxCallBack"));
+    EXPECT_FALSE(player.seesLabel("1,234"));
+}
+
 TEST_F(Draws, ThatFailCloseTheWaitingReveal) {
     startInShop();
     const std::pair<std::string, const char*> failures[] = {
