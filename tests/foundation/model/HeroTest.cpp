@@ -89,10 +89,13 @@ TEST_F(HeroTest, ABorrowedCardTakesThePlaceAndIdOfTheOwnCard) {
 
 TEST_F(HeroTest, AnEndedLoanLeavesNoTrace) {
     logInWithLoan();
+    // Worn equipment that grows during the loan strengthens the card set aside too, or it would come back weaker.
+    const int life = hero().borrowed.front()->hp;
     hero().addToCardStats(10, 0);
     hero().setFriendsBorrowCardStatusNormal();
     hero().setFriendsBorrowCardStatusNormal();
     EXPECT_THAT(listIds(hero().deck), ElementsAre("9", "10"));
+    EXPECT_EQ(hero().deck[1]->hp, life + 10);
     EXPECT_FALSE(hero().deck[1]->re);
     EXPECT_EQ(hero().deck[1]->orgLife, 260);
     EXPECT_TRUE(hero().borrowed.empty());
