@@ -24,7 +24,6 @@ Account fromRow(const Row& row) { return {row.number("id"), row.text("name"), ro
 struct PasswordWork {
     // The check.
     Id account = 0;
-    bool counted = false;
     bool heldBack = false;
     /// The hashes that were compared, as the account stored them then.
     std::string passwordHash;
@@ -105,7 +104,6 @@ std::string randomPassword() { return randomToken(kMaxLength); }
 
 void prepareCheck(Request& request, std::string_view nameField, std::string_view passwordField, bool counted) {
     PasswordWork& work = workOf(request);
-    work.counted = counted;
     work.password = request.text(passwordField);
     World& world = request.world;
     world.transact([&] {
@@ -121,6 +119,11 @@ void prepareCheck(Request& request, std::string_view nameField, std::string_view
     if (world.options.whileCheckingPassword) world.options.whileCheckingPassword();
     work.matches = passwordMatches(work.passwordHash, work.password);
     work.matchesRecovery = !work.matches && passwordMatches(work.recoveryHash, work.password);
+    // Settled at once, as the request's own transaction may yet refuse and roll back.
+    if (counted) {
+        world.transact(
+            [&] { failures::settle(world, work.account, request.origin.peer, work.matches || work.matchesRecovery); });
+    }
 }
 
 void prepareNewPassword(Request& request, std::string_view passwordField, bool hashNow) {
@@ -159,9 +162,7 @@ Check checkPassword(Request& request, Id id) {
         setPassword(world, id, row.text("recovery_hash"));
         matches = true;
     }
-    if (!matches) return Check::Wrong;
-    if (work.counted) failures::succeeded(world, id, request.origin.peer);
-    return Check::Right;
+    return matches ? Check::Right : Check::Wrong;
 }
 
 void setPassword(World& world, Id id, std::string_view passwordHash) {

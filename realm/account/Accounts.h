@@ -59,8 +59,7 @@ const std::string& newPassword(const Request& request);
 const std::string& newHash(Request& request);
 
 enum class Check { Right, Wrong, HeldBack };
-/// The check that `prepareCheck` made, for the account `id`. When it was counted, a right password forgives the
-/// account's failures. A recovery password takes the old one's place.
+/// The check that `prepareCheck` made, for the account `id`. A recovery password takes the old one's place.
 Check checkPassword(Request& request, Id id);
 
 void setPassword(World& world, Id id, std::string_view passwordHash);

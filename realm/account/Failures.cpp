@@ -68,14 +68,15 @@ bool mayTry(World& world, Id account, std::string_view peer) {
                  {now, now, accountSubject(account), peerSubject(peer)});
     if (mustWait(world, accountSubject(account), kAccount) || mustWait(world, peerSubject(peer), kPeer)) return false;
     count(world, accountSubject(account), kAccount);
-    count(world, peerSubject(peer), kPeer);
     return true;
 }
 
-void succeeded(World& world, Id account, std::string_view peer) {
-    world.db.run("DELETE FROM login_failures WHERE subject = ?", {accountSubject(account)});
-    world.db.run("UPDATE login_failures SET thousandths = MAX(0, thousandths - ?) WHERE subject = ?",
-                 {static_cast<std::int64_t>(kParts), peerSubject(peer)});
+void settle(World& world, Id account, std::string_view peer, bool right) {
+    if (right) {
+        world.db.run("DELETE FROM login_failures WHERE subject = ?", {accountSubject(account)});
+    } else {
+        count(world, peerSubject(peer), kPeer);
+    }
 }
 
 }  // namespace realm::failures

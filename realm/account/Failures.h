@@ -32,11 +32,12 @@ constexpr Policy kPeer{.free = 10, .firstWait = 1, .longestWait = 30, .wearingOf
 
 void install(Rules& rules);
 
-/// Whether an attempt for the account from the peer may be checked now. If so, it counts as a failure at once, so that
-/// attempts that come together cannot all slip through, until `succeeded` takes it back.
+/// Whether an attempt for the account from the peer may be checked now. If so, it counts against the account at once,
+/// so that attempts that come together cannot all slip through, until `settle` forgives it. The address counts only
+/// what `settle` finds wrong, as the players on one machine may well log in together.
 bool mayTry(World& world, Id account, std::string_view peer);
-/// After a right password: the account's failures are forgiven, and the address's count loses this attempt.
-void succeeded(World& world, Id account, std::string_view peer);
+/// After the check: a right password forgives the account its failures, and a wrong one counts against the address.
+void settle(World& world, Id account, std::string_view peer, bool right);
 
 }  // namespace failures
 }  // namespace realm

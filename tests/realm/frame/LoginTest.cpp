@@ -113,6 +113,24 @@ TEST_F(Logins, AnAddressThatFailsOftenWaitsButNotForLongAndNotElsewhere) {
     EXPECT_EQ(logIn(bea, bea.password, "127.0.0.3"), kIn);
 }
 
+TEST_F(Logins, PlayersOnOneMachineLogInTogether) {
+    constexpr int kTogether = failures::kPeer.free + 2;
+    std::vector<Credentials> players;
+    players.reserve(kTogether);
+    for (int player = 0; player < kTogether; ++player) players.push_back(realm.createPlayer(format("Mate{}", player)));
+    std::vector<int> results(kTogether);
+    // Each starts while the one before is being checked.
+    std::function<void(int)> logInFrom = [&](int index) {
+        if (index + 1 < kTogether) onNextCheck([&, index] { logInFrom(index + 1); });
+        const int result = logIn(players[index], players[index].password).first;
+        const std::lock_guard lock(mutex);
+        results[index] = result;
+    };
+    logInFrom(0);
+    const std::lock_guard lock(mutex);
+    EXPECT_THAT(results, ::testing::Each(2));
+}
+
 TEST_F(Logins, AFloodOfWrongPasswordsIsCheckedOnlyAFewTimes) {
     constexpr int kSeconds = 12, kAttemptsPerSecond = 10;
     const int before = checksSoFar();
