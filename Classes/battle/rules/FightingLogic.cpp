@@ -167,7 +167,7 @@ ShortList<Card*> FightingAI(const Side& side) {
     }
     ShortList<Card*> choice;
     const int largest = std::min(affordable, kLargestChoice);
-    const std::array<unsigned, kRowSize + 1> best = bestSets(side, costs, largest);
+    const std::array<unsigned, kRowSize + 1> best = largest >= 2 ? bestSets(side, costs, largest) : decltype(best){};
     for (int size = largest; size >= 2; --size) {
         if (best[size] == 0) continue;
         for (int index = 0; index < costs.size(); ++index) {
