@@ -61,11 +61,11 @@ private:
     std::unique_ptr<realm::Realm> realm_;
 };
 
-/// One player's connections, as the game holds them.
+/// One player's connections, as the game holds them, from an address of its own as on a network.
 class Client {
 public:
-    Client(realm::Realm& realm, realm::Credentials credentials)
-        : http_(realm), chat_(realm), credentials_(std::move(credentials)) {
+    Client(realm::Realm& realm, realm::Credentials credentials, const std::string& from)
+        : http_(realm, from), chat_(realm, from), credentials_(std::move(credentials)) {
         logIn();
     }
 
@@ -91,8 +91,10 @@ private:
     /// As the game does: the account, then the player, then the chat with the new key.
     void logIn() {
         const std::string form = engine::format("username={}&password={}", credentials_.account, credentials_.password);
-        std::string key;
-        timed([&] { key = http_.call("LoginAccount.php", form)["key"].asString(); });
+        engine::Json account;
+        timed([&] { account = http_.call("LoginAccount.php", form); });
+        const std::string key = account["key"].asString();
+        if (key.empty()) throw std::runtime_error("a login was refused: " + account.dump());
         timed([&] { http_.call("LoginHeroInfo_.php", engine::format("id={}&key={}", credentials_.playerId, key)); });
         const engine::Json claim =
             engine::Json::object({{"heroid", std::to_string(credentials_.playerId)}, {"key", key}});
@@ -139,7 +141,7 @@ void measureLoad(benchmark::State& state, Load load) {
             const realm::Credentials credentials = realm.createPlayer(engine::format("Loader{}", number));
             realm.withPlayer(credentials.playerId,
                              [](realm::Player& player) { player.setBalance(realm::Currency::Gems, 100'000'000); });
-            clients.push_back(std::make_unique<Client>(realm, credentials));
+            clients.push_back(std::make_unique<Client>(realm, credentials, engine::format("127.0.1.{}", 1 + number)));
         }
         const realm::Credentials target = realm.createPlayer("Target");
         std::vector<std::unique_ptr<Socket>> crowd;
@@ -151,7 +153,7 @@ void measureLoad(benchmark::State& state, Load load) {
 
         std::mutex gathering;
         std::vector<Clock::duration> waits;
-        std::atomic<bool> failed = false;
+        std::string failure;
         std::atomic<int> wrongLogins = 0;
         const Clock::time_point begin = Clock::now(), end = begin + kRunTime;
         {
@@ -162,8 +164,9 @@ void measureLoad(benchmark::State& state, Load load) {
                     std::vector<Clock::duration> own;
                     try {
                         for (int round = 0; Clock::now() < end; ++round) client.playRound(round, own);
-                    } catch (const std::exception&) {
-                        failed = true;
+                    } catch (const std::exception& error) {
+                        const std::scoped_lock lock(gathering);
+                        failure = error.what();
                     }
                     const std::scoped_lock lock(gathering);
                     waits.insert(waits.end(), own.begin(), own.end());
@@ -182,7 +185,10 @@ void measureLoad(benchmark::State& state, Load load) {
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         state.SetIterationTime(seconds);
-        if (failed || waits.empty()) state.SkipWithError("a player's request failed");
+        if (!failure.empty() || waits.empty()) {
+            state.SkipWithError(("a player failed: " + failure).c_str());
+            return;
+        }
 
         std::ranges::sort(waits);
         const auto inMilliseconds = [](Clock::duration wait) {
