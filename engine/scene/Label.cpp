@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {
+Label::Label(std::string text, TextStyle style)
+    : text_(std::move(text)), style_(std::move(style)), givenSize_(style_.size) {
     setAnchor({0.5, 0.5});
     layOut();
 }
@@ -18,11 +19,19 @@ void Label::setText(std::string text) {
 
 void Label::setStyle(TextStyle style) {
     style_ = std::move(style);
+    givenSize_ = style_.size;
     layOut();
 }
 
 void Label::setFontSize(float size) {
     style_.size = size;
+    givenSize_ = size;
+    layOut();
+}
+
+void Label::fitWidth(float width) {
+    if (width <= 0 || this->width() <= width) return;
+    style_.size = style_.size * width / this->width();
     layOut();
 }
 

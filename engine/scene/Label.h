@@ -17,6 +17,10 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
     void setFontSize(float size);
+    /// Makes the font smaller if the text is wider than `width`.
+    void fitWidth(float width);
+    /// The size that it was given; `style().size` is smaller when the text had to be fitted.
+    float givenSize() const { return givenSize_; }
     /// Wraps inside `box`; height 0 means as high as needed.
     void setBox(Size box, Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top);
     /// A rim of `width` points in `colour` around the glyphs, whatever the label's own colour, so that a dark text
@@ -33,6 +37,7 @@ private:
 
     std::string text_;
     TextStyle style_;
+    float givenSize_;
     std::shared_ptr<Texture> texture_;
     Colour haloColour_;
     float haloWidth_ = 0;

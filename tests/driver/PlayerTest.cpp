@@ -93,6 +93,32 @@ TEST_F(Driver, NoticesMissingContent) {
                 testing::ElementsAre(HasSubstr("absent.png"), HasSubstr("absent.wav"), HasSubstr("absent_key")));
 }
 
+TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
+    scene().add(label("readable", exactly(14))).at(300, 500);
+    scene().add(label("tiny", exactly(9))).at(300, 400);
+    scene().add(fitted(label("squeezed into half", exactly(20)), 80)).at(300, 300);
+    scene()
+        .add(fitted(label("nearly fits", exactly(20)), 0.9f * label("nearly fits", exactly(20))->width()))
+        .at(600, 300);
+    scene().add(label("left", exactly(20))).anchor(1, 0.5f).at(520, 200);
+    scene().add(label("right", exactly(20))).anchor(0, 0.5f).at(510, 200);
+    scene().add(label("at the edge", exactly(20))).at(10, 100);
+    // What a veil hides is no overlap.
+    scene().add(label("below", exactly(20))).at(800, 500);
+    scene().add(make<ColourLayer>(Colour{0, 0, 0, 255}, Size(200, 100))).at(700, 450);
+    scene().add(label("above", exactly(20))).at(800, 500);
+
+    player.shot("sample");
+    const std::vector<std::string> faults = player.takeIllegible();
+    EXPECT_THAT(faults, testing::UnorderedElementsAre(
+                            HasSubstr("\"tiny\" in the scene on nothing at (293, 395) too small"),
+                            HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) too small"),
+                            HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) shrunk"),
+                            HasSubstr("\"left\" in the scene on nothing at (493, 188) overlaps \"right\""),
+                            HasSubstr("\"at the edge\" in the scene on nothing at (-40, 88) cut by")));
+    for (const std::string& fault : faults) EXPECT_THAT(fault, testing::StartsWith("sample: "));
+}
+
 TEST_F(Driver, TheRealmsClockFollowsTheGames) {
     const double start = player.now();
     player.skip(3600);

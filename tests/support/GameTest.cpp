@@ -35,6 +35,8 @@ GameTest::~GameTest() {
     player.quit();
     const std::vector<std::string> missing = player.takeMissing();
     if (!missing.empty()) ADD_FAILURE() << "Missing content:\n  " << engine::join(missing, "\n  ");
+    const std::vector<std::string> illegible = player.takeIllegible();
+    if (!illegible.empty()) ADD_FAILURE() << "Hard to read:\n  " << engine::join(illegible, "\n  ");
 }
 
 const realm::Credentials& GameTest::account() {

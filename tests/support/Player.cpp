@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "tests/support/Legibility.h"
 #include "tests/support/PlayerState.h"
 
 namespace support {
@@ -200,6 +201,7 @@ std::string Player::music() const {
 const RecordingAudio& Player::speaker() const { return state_->backend.audio(); }
 
 void Player::shot(std::string_view name) {
+    for (std::string& fault : legibilityFaults(name)) state_->illegible.push_back(std::move(fault));
     if (setup.galleryFolder.empty()) {
         director().buildDrawList();
         return;
@@ -216,6 +218,8 @@ std::string Player::log() const {
     const std::lock_guard lock(state_->mutex);
     return state_->log;
 }
+
+std::vector<std::string> Player::takeIllegible() { return std::exchange(state_->illegible, {}); }
 
 std::vector<std::string> Player::takeMissing() {
     const std::lock_guard lock(state_->mutex);

@@ -164,13 +164,16 @@ public:
 
     // Records
 
-    /// Names a screen of the gallery. It is saved only when the gallery is asked for.
+    /// Names a screen of the gallery, and checks that its labels can be read (see Legibility.h). It is saved only when
+    /// the gallery is asked for.
     void shot(std::string_view name);
     void saveScreenshot(const std::string& path);
     /// The game's log since the launch.
     std::string log() const;
     /// Gives, and forgets, the pictures, frames, sounds and texts found missing. A test fails on any that is left.
     std::vector<std::string> takeMissing();
+    /// Gives, and forgets, the labels of the named screens that cannot be read well. A test fails on any that is left.
+    std::vector<std::string> takeIllegible();
 
 private:
     struct State;

@@ -14,6 +14,8 @@ struct Player::State {
     TemporaryFolder temporaryFolder;
     engine::Point finger;
     bool holdingReplies = false;
+    /// What the gallery's screens showed that cannot be read well.
+    std::vector<std::string> illegible;
 
     /// The game's other threads also log and miss texts.
     std::mutex mutex;

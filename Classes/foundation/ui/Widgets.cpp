@@ -77,7 +77,7 @@ Ptr<Label> boxed(Ptr<Label> label, Size box, Align align, VerticalAlign vertical
 }
 
 Ptr<Label> fitted(Ptr<Label> label, float width) {
-    if (width > 0 && label->width() > width) label->setFontSize(label->style().size * width / label->width());
+    label->fitWidth(width);
     return label;
 }
 

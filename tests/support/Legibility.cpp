@@ -1,0 +1,234 @@
+#include "tests/support/Legibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/Sight.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+enum Rule : unsigned { Size = 1, Shrink = 2, Overlap = 4, Edge = 8 };
+
+/// A label that the game's rules fix as it is, or a fault that is known and not yet mended. It is named by the key of a
+/// text that it shows (perhaps with more around it), or else by what holds it: the class of a screen part, or a
+/// picture ("*" for any text) beneath it.
+struct Exception {
+    std::string_view key;
+    std::string_view holder;
+    unsigned rules;
+    std::string_view reason;
+};
+
+constexpr Exception kExceptions[] = {
+    // Fixed by the game's rules.
+    {.holder = "cards-*.png",
+     .rules = Size | Overlap | Edge,
+     .reason = "a card's face and small icon draw their numbers at the card sprites' own sizes, at the scale that each "
+               "screen gives the card; the battle's figures fly over the cards and off the board"},
+    {.holder = "card_costbg.png", .rules = Size, .reason = "the cost badge is part of the card's face"},
+    {.holder = "Cback*.png",
+     .rules = Size,
+     .reason = "the information side keeps its own sizes, and the fight-together invitation shows it at a fixed 0.56"},
+
+    // Known, not yet mended: each wants a wider picture, or a strip that holds the whole name.
+    {.holder = "MakingPanel",
+     .rules = Size | Shrink | Overlap,
+     .reason = "known: Russian and German material names are wider than the strip under each material, and the count "
+               "stands on the name"},
+    {.holder = "stuff-textBG.png",
+     .rules = Overlap,
+     .reason = "known: a long material name runs into the count beside its strip"},
+    {.key = "S_scsb",
+     .rules = Size | Shrink | Overlap,
+     .reason = "known: the first-purchase badge is too narrow for its caption, which reaches the Recharge tab"},
+    {.key = "Msg_vipBuy", .rules = Shrink, .reason = "known: the VIP draw's button is too narrow in German"},
+    {.key = "Msg_M_Lz",
+     .rules = Size | Shrink,
+     .reason = "known: the sweep buttons are too narrow, most of all in German"},
+    {.key = "P_fc", .rules = Shrink, .reason = "known: the ladder's Revenge button is too narrow"},
+    {.key = "P_tz", .rules = Shrink, .reason = "known: the ladder's fight button is too narrow in German"},
+    {.key = "P_zccd", .rules = Shrink, .reason = "known: the ladder's skip-the-wait button is too narrow"},
+    {.holder = "pvp-userBG.png",
+     .rules = Overlap,
+     .reason = "known: a ladder row's battles and win rate stand too close in German and Russian"},
+    {.key = "L_pm", .rules = Overlap, .reason = "known: the arena ranking's rank caption stands on the rank's figure"},
+    {.key = "L_szsj", .rules = Shrink, .reason = "known: the battle's skip button is too narrow in German and Russian"},
+    {.key = "L_qhzb", .rules = Shrink, .reason = "known: the defeat footer's buttons are too narrow in German"},
+    {.key = "L_zdsbCards", .rules = Shrink, .reason = "known: the defeat's hint is too long for its line in German"},
+    {.key = "L_scsb", .rules = Shrink, .reason = "known: the home screen's first-purchase button is too narrow"},
+    {.key = "Msg_dhm", .rules = Shrink, .reason = "known: the home screen's gift code button is too narrow in Russian"},
+    {.key = "Msg_cktq", .rules = Size | Shrink, .reason = "known: the VIP privileges button is too narrow in Russian"},
+    {.key = "L_wjmima", .rules = Shrink, .reason = "known: the account panel's buttons are too narrow in German"},
+    {.key = "L_xgmm", .rules = Shrink, .reason = "known: the account panel's buttons are too narrow in German"},
+    {.key = "Msg_yqm", .rules = Shrink, .reason = "known: the awards centre's tasks tab is too narrow in German"},
+    {.key = "F_ty", .rules = Shrink, .reason = "known: the friend request's accept button is too narrow in German"},
+    {.key = "F_hd", .rules = Shrink, .reason = "known: the friend's actions button is too narrow in German"},
+    {.key = "Msg_mfcz", .rules = Shrink, .reason = "known: the tower's free reset button is too narrow"},
+    {.key = "L_qxcl", .rules = Shrink, .reason = "known: the select-all button is too narrow in German"},
+    {.key = "L_sxpl", .rules = Shrink, .reason = "known: the filter's order switch is too narrow in German"},
+    {.key = "L_zbz", .rules = Shrink, .reason = "known: the worn mark is too narrow in German"},
+    {.key = "s_cs", .rules = Shrink, .reason = "known: the retry box's button is too narrow in German"},
+    {.holder = "EquipmentSellLayer", .rules = Shrink, .reason = "known: the sale price's plate is too narrow"},
+    {.holder = "GiftBoxLayer", .rules = Size, .reason = "known: a gift's date is drawn too small"},
+    {.holder = "TicketList", .rules = Size, .reason = "known: a ticket's date and time are drawn too small"},
+};
+
+constexpr std::string_view ruleName(Rule rule) {
+    switch (rule) {
+        case Size: return "too small";
+        case Shrink: return "shrunk to fit";
+        case Overlap: return "overlaps";
+        case Edge: return "cut by the edge";
+    }
+    return "";
+}
+
+bool fits(std::string_view name, std::string_view pattern) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return name == pattern;
+    return name.size() + 1 >= pattern.size() && name.starts_with(pattern.substr(0, star)) &&
+           name.ends_with(pattern.substr(star + 1));
+}
+
+struct Seen {
+    Label* label;
+    /// Where its lines are drawn, in world points.
+    Rect lines;
+    /// Its place in the drawing order.
+    std::size_t order;
+};
+
+/// The class of the nearest part of the game that holds the node.
+std::string holderOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (std::string_view(typeid(*above).name()).find("engine") == std::string_view::npos) {
+            return className(typeid(*above));
+        }
+    }
+    return "the scene";
+}
+
+bool holds(const Node& node, std::string_view holder) {
+    const bool byPicture = holder.ends_with(".png");
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (byPicture ? fits(pictureOf(*above), holder) : className(typeid(*above)) == holder) return true;
+    }
+    return false;
+}
+
+bool excepted(const Label& label, Rule rule) {
+    return std::ranges::any_of(kExceptions, [&](const Exception& exception) {
+        if ((exception.rules & rule) == 0) return false;
+        if (!exception.holder.empty()) return holds(label, exception.holder);
+        if (exception.key.empty()) return false;
+        const std::string words = game::YLocalizedStringGetter::share().getStringByKey(exception.key);
+        return !words.empty() && label.text().find(words) != std::string::npos;
+    });
+}
+
+std::optional<Rect> common(const Rect& one, const Rect& other) {
+    const float left = std::max(one.left(), other.left());
+    const float right = std::min(one.right(), other.right());
+    const float bottom = std::max(one.bottom(), other.bottom());
+    const float top = std::min(one.top(), other.top());
+    if (right <= left || top <= bottom) return {};
+    return Rect(left, bottom, right - left, top - bottom);
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.left() >= outer.left() - kSlack && inner.right() <= outer.right() + kSlack &&
+           inner.bottom() >= outer.bottom() - kSlack && inner.top() <= outer.top() + kSlack;
+}
+
+/// A picture or veil that hides what is drawn before it.
+bool hides(const Node& node, const Rect& area) {
+    const bool veil = dynamic_cast<const ColourLayer*>(&node) && node.opacity() >= 160;
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    const bool plate = picture && picture->hasPicture() && node.opacity() >= 200;
+    return (veil || plate) && within(area, node.worldBounds());
+}
+
+/// Whether a scroll view above the label cuts it: then the list's own edge is what a reader sees.
+bool cutByList(const Label& label, const Rect& lines) {
+    for (const Node* above = label.parent(); above; above = above->parent()) {
+        if (above->clipsChildren() && !within(lines, above->worldBounds())) return true;
+    }
+    return false;
+}
+
+/// The picture of the nearest part that has one.
+std::string_view backingOf(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (!pictureOf(*above).empty()) return pictureOf(*above);
+    }
+    return "nothing";
+}
+
+std::string describe(const Seen& seen) {
+    return format("\"{}\" in {} on {} at ({:.0f}, {:.0f})", seen.label->text(), holderOf(*seen.label),
+                  backingOf(*seen.label), seen.lines.left(), seen.lines.bottom());
+}
+
+}  // namespace
+
+std::vector<std::string> legibilityFaults(std::string_view shot) {
+    const std::vector<Node*> inSight = nodesInSight();
+    const Rect visible = director().visibleArea();
+    // The long frame shows a point as a pixel; the narrow one, a sixth larger. Both read alike at equal pixels.
+    const float pixelsPerPoint = director().hasView() ? director().frameSize().width / visible.width() : 1;
+
+    std::vector<Seen> labels;
+    for (std::size_t order = 0; order < inSight.size(); ++order) {
+        auto* label = dynamic_cast<Label*>(inSight[order]);
+        if (!label || label->text().empty()) continue;
+        const Rect lines = label->toWorldTransform().apply(label->linesBounds());
+        if (lines.width() > 0 && lines.height() > 0) labels.push_back({label, lines, order});
+    }
+
+    std::vector<std::string> faults;
+    const auto fault = [&](Rule rule, const Seen& seen, const std::string& detail) {
+        if (!excepted(*seen.label, rule))
+            faults.push_back(format("{}: {} {}{}", shot, describe(seen), ruleName(rule), detail));
+    };
+    for (const Seen& seen : labels) {
+        const Transform toWorld = seen.label->toWorldTransform();
+        const float scale = std::hypot(toWorld.a, toWorld.b);
+        const float drawn = seen.label->style().size * scale * pixelsPerPoint;
+        if (drawn < kSmallestReadable - 0.05f) fault(Rule::Size, seen, format(" ({:.1f} points)", drawn));
+        const float given = seen.label->givenSize();
+        if (given > 0 && seen.label->style().size < given * (1 - kLargestShrink)) {
+            fault(Rule::Shrink, seen, format(" ({:.0f} % of its size)", 100 * seen.label->style().size / given));
+        }
+        if (!within(seen.lines, visible) && !cutByList(*seen.label, seen.lines)) fault(Rule::Edge, seen, "");
+    }
+    for (auto one = labels.begin(); one != labels.end(); ++one) {
+        for (auto other = one + 1; other != labels.end(); ++other) {
+            // A shadow or a rim is the same text drawn twice.
+            if (one->label->text() == other->label->text()) continue;
+            const std::optional<Rect> shared = common(one->lines, other->lines);
+            constexpr float kTouch = 2;
+            if (!shared || shared->width() <= kTouch || shared->height() <= kTouch) continue;
+            const bool covered =
+                std::any_of(inSight.begin() + static_cast<std::ptrdiff_t>(one->order) + 1, inSight.end(),
+                            [&](const Node* node) { return node != other->label && hides(*node, *shared); });
+            if (covered) continue;
+            if (excepted(*one->label, Rule::Overlap) || excepted(*other->label, Rule::Overlap)) continue;
+            faults.push_back(format("{}: {} overlaps {}", shot, describe(*one), describe(*other)));
+        }
+    }
+    return faults;
+}
+
+}  // namespace support
