@@ -68,7 +68,7 @@ void WorldBoss::initInfo() {
     Point next = bar.size().at(0.12f, 0.46f);
     for (const auto& [key, total] : {std::pair("L_zgj", attack), std::pair("L_zxl", life)}) {
         for (const auto& part :
-             {label(text(key), 18, kCaption), label(std::to_string(total), 18, colour::darkYellow)}) {
+             {label(text(key), 18, kCaption), label(CommaNumber::addCommaToNumber(total), 18, colour::darkYellow)}) {
             next.x += bar.add(part).anchor(0, 0.5f).at(next)->width();
         }
         next.x += 0.08f * bar.width();

@@ -1,6 +1,8 @@
 #include "tests/adventure/boss/BossTest.h"
 
+#include "Classes/foundation/model/Hero.h"
 #include "Classes/foundation/net/SocktChat.h"
+#include "Classes/foundation/ui/CommaNumber.h"
 #include "tests/support/SecondPlayer.h"
 
 namespace game {
@@ -75,6 +77,17 @@ TEST_F(Boss, TwoClientsInspireFightAndRankAgainstTheSameBoss) {
         EXPECT_TRUE(ann.sees(CommaNumber::addCommaToNumber(her.gold())));
         EXPECT_NO_THROW(ann.run("until label 90"));
     });
+}
+
+TEST_F(Boss, TheDecksTotalsReadLikeTheGoldBesideThem) {
+    strengthenDeck(1500, 2500);
+    startAtBoss();
+    const std::size_t cards = hero().deck.size();
+    ASSERT_GT(cards, 0U);
+    const std::int64_t life = static_cast<std::int64_t>(cards) * (1500 + hero().level);
+    EXPECT_TRUE(player.seesLabel(CommaNumber::addCommaToNumber(static_cast<std::int64_t>(cards) * 2500)))
+        << player.screen();
+    EXPECT_TRUE(player.seesLabel(CommaNumber::addCommaToNumber(life))) << player.screen();
 }
 
 TEST_F(Boss, TheHomeButtonFollowsItsFallAndReturn) {
