@@ -40,6 +40,8 @@ constexpr Exception kExceptions[] = {
     {.holder = "Cback*.png",
      .rules = Size,
      .reason = "the information side keeps its own sizes, and the fight-together invitation shows it at a fixed 0.56"},
+    {.holder = "GiftBoxLayer", .rules = Size, .reason = "a gift's date keeps the gift box's own size of 9"},
+    {.holder = "TicketList", .rules = Size, .reason = "a ticket's date and time keep the ticket list's own size of 8"},
 
     // Known, not yet mended: each wants a wider picture, or a strip that holds the whole name.
     {.holder = "MakingPanel",
@@ -72,16 +74,12 @@ constexpr Exception kExceptions[] = {
     {.key = "L_wjmima", .rules = Shrink, .reason = "known: the account panel's buttons are too narrow in German"},
     {.key = "L_xgmm", .rules = Shrink, .reason = "known: the account panel's buttons are too narrow in German"},
     {.key = "Msg_yqm", .rules = Shrink, .reason = "known: the awards centre's tasks tab is too narrow in German"},
-    {.key = "F_ty", .rules = Shrink, .reason = "known: the friend request's accept button is too narrow in German"},
-    {.key = "F_hd", .rules = Shrink, .reason = "known: the friend's actions button is too narrow in German"},
     {.key = "Msg_mfcz", .rules = Shrink, .reason = "known: the tower's free reset button is too narrow"},
     {.key = "L_qxcl", .rules = Shrink, .reason = "known: the select-all button is too narrow in German"},
     {.key = "L_sxpl", .rules = Shrink, .reason = "known: the filter's order switch is too narrow in German"},
     {.key = "L_zbz", .rules = Shrink, .reason = "known: the worn mark is too narrow in German"},
     {.key = "s_cs", .rules = Shrink, .reason = "known: the retry box's button is too narrow in German"},
     {.holder = "EquipmentSellLayer", .rules = Shrink, .reason = "known: the sale price's plate is too narrow"},
-    {.holder = "GiftBoxLayer", .rules = Size, .reason = "known: a gift's date is drawn too small"},
-    {.holder = "TicketList", .rules = Size, .reason = "known: a ticket's date and time are drawn too small"},
 };
 
 constexpr std::string_view ruleName(Rule rule) {

@@ -73,8 +73,7 @@ Ptr<Sprite> addFriends(const FriendsData& player) {
 }
 
 Ptr<MenuItem> captioned(Ptr<MenuItem> item, std::string_view key, Point fractions) {
-    addCaption(*item, fitted(boldLabel(text(key), {16, 10}, colour::darkYellow), 0.76f * item->width()))
-        .atFraction(fractions.x, fractions.y);
+    addCaption(*item, boldLabel(text(key), {16, 10}, colour::darkYellow)).atFraction(fractions.x, fractions.y);
     return item;
 }
 

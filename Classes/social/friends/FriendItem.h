@@ -11,7 +11,7 @@ Size rowSize();
 Ptr<Sprite> getItem(const FriendsData& player, bool withFriendship);
 /// The plainer row of a friend request.
 Ptr<Sprite> addFriends(const FriendsData& player);
-/// Gives a row's square button its caption, at these fractions of it.
+/// Gives a row's button its caption, at these fractions of it.
 Ptr<MenuItem> captioned(Ptr<MenuItem> item, std::string_view key, Point fractions = {0.46, 0.27});
 
 }  // namespace game::FriendItem
