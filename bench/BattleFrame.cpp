@@ -55,6 +55,8 @@ void BattleFrame(benchmark::State& state, Drawing drawing) {
     player.rememberAccount(account.account, account.password);
     player.skipTutorial();
     player.logIn();
+    // As in the game, where the window's renderer makes the textures and hears of the sheets that the battle loads.
+    if (window) director().setRenderer(&window->renderer());
 
     hero().deck = stormDeck();
     enemy().deck = stormDeck();

@@ -67,6 +67,8 @@ public:
     /// where that is given.
     virtual std::shared_ptr<Texture> makeText(std::string_view text, const TextStyle& style) = 0;
 
+    /// Decodes a picture that is about to be shown, so that the frame which first draws it need not wait for it.
+    virtual void prepare(const std::shared_ptr<Texture>& /*picture*/) {}
     /// Shows the world rectangle `visible` on the whole output.
     virtual void present(const DrawList& list, const Rect& visible) = 0;
     /// Draws the world rectangle `area` into a PNG file of `pixels`, on a transparent ground.

@@ -50,6 +50,9 @@ int TextureCache::addSheet(std::string_view file) {
     if (sheet == sheets_.end()) {
         std::vector<SpriteFrame> frames = readSheet(*this, std::string(file));
         if (frames.empty()) return 0;
+        // A sheet is loaded ahead of the effects that play it, and a large one takes longer to decode than a frame
+        // lasts.
+        director().renderer().prepare(frames.front().texture);
         sheet = sheets_.emplace(file, std::move(frames)).first;
     }
     for (const SpriteFrame& frame : sheet->second) frames_.insert_or_assign(frame.name, frame);

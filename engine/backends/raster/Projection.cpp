@@ -11,6 +11,8 @@ enum Corner { BottomLeft, BottomRight, TopLeft, TopRight };
 constexpr float kFarthestPixel = 1e6f;
 /// A text at its own resolution spans its pixels to within this.
 constexpr float kGridTolerance = 0.3f;
+/// So far off a whole pixel, a filtered texel differs from the nearest by less than a step of colour.
+constexpr float kTexelTolerance = 0.002f;
 
 bool isSane(Point pixel) { return std::abs(pixel.x) < kFarthestPixel && std::abs(pixel.y) < kFarthestPixel; }
 
@@ -84,6 +86,18 @@ float shownScale(const std::vector<Quad>& quads, Size texture) {
         }
     }
     return largest;
+}
+
+bool showsTexelsOnPixels(const Quad& quad, Size pixels) {
+    const auto near = [](float a, float b) { return std::abs(a - b) < kTexelTolerance; };
+    const auto whole = [&](float value) { return near(value, std::round(value)); };
+    // Where the texture's top left corner would lie on the output.
+    const Vertex& first = quad[BottomLeft];
+    const Point origin(first.position.x - first.uv.x * pixels.width, first.position.y - first.uv.y * pixels.height);
+    return whole(origin.x) && whole(origin.y) && std::ranges::all_of(quad, [&](const Vertex& vertex) {
+               return near(vertex.position.x, origin.x + vertex.uv.x * pixels.width) &&
+                      near(vertex.position.y, origin.y + vertex.uv.y * pixels.height);
+           });
 }
 
 void fitToCoverage(Quad& quad, const Coverage& coverage, Size texture) {

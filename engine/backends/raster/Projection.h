@@ -46,6 +46,9 @@ private:
 
 /// On how many pixels one point of the texture is shown, where it is largest.
 float shownScale(const std::vector<Quad>& quads, Size texture);
+/// Whether each pixel of the quad shows one whole pixel of a texture of `pixels`, unscaled and unturned: then sampling
+/// the nearest texel draws what filtering would, for less work.
+bool showsTexelsOnPixels(const Quad& quad, Size pixels);
 /// Fits a text's quad to its ink, and to the pixel grid where that makes it crisp. A picture's quad stays as it is.
 void fitToCoverage(Quad& quad, const Coverage& coverage, Size texture);
 

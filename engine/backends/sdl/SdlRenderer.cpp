@@ -48,6 +48,10 @@ Projection SdlRenderer::projection() const {
     return {visible_, {left, top, left + whole(shown.width), top + whole(shown.height)}};
 }
 
+void SdlRenderer::prepare(const std::shared_ptr<Texture>& picture) {
+    if (picture) uploaded(picture, projection().scale(), projection().scale());
+}
+
 void SdlRenderer::present(const DrawList& list, const Rect& visible) {
     draw(list, visible);
     SDL_RenderPresent(renderer_.get());
@@ -80,11 +84,18 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Projection& proj
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
         const Size size = batch.texture->size();
-        const Uploaded& version = uploaded(batch.texture, shownScale(quads_, size), projection.scale());
+        Uploaded& version = uploaded(batch.texture, shownScale(quads_, size), projection.scale());
         texture = version.texture.get();
         if (!texture) return;
         for (Quad& quad : quads_) fitToCoverage(quad, version.coverage, size);
-        SDL_SetTextureBlendMode(texture, blendMode(batch.blend, premultiplied_));
+        // Filtering and blending are most of the work of drawing without a graphics card.
+        setFiltering(version, !std::ranges::all_of(
+                                  quads_, [&](const Quad& quad) { return showsTexelsOnPixels(quad, version.pixels); }));
+        const bool covers =
+            version.opaque && batch.blend == Blend::Normal && std::ranges::all_of(quads_, [](const Quad& quad) {
+                return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.colour.a == 255; });
+            });
+        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : blendMode(batch.blend, premultiplied_));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.blend, premultiplied_));
     }
@@ -110,8 +121,15 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Projection& proj
                           static_cast<int>(quads_.size() * 4), indices_.data(), indexCount, sizeof(int));
 }
 
-const SdlRenderer::Uploaded& SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, float shown,
-                                                   float outputScale) {
+void SdlRenderer::setFiltering(Uploaded& version, bool filtered) {
+    if (version.filtered == filtered) return;
+    // The texture's mode applies at once, so the draws queued before must go out first.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(version.texture.get(), filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    version.filtered = filtered;
+}
+
+SdlRenderer::Uploaded& SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, float shown, float outputScale) {
     const auto& source = static_cast<const RasterTexture&>(*texture);
     Uploads& uploads = uploads_[texture.get()];
     uploads.source = texture;
@@ -143,7 +161,8 @@ SdlRenderer::Uploaded SdlRenderer::upload(const Raster& raster) const {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, premultiplied_ ? bitmap.pixels.data() : bitmap.straightPixels().data(),
                       bitmap.width * 4);
-    return {{texture, {}}, raster.coverage};
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Colour& pixel) { return pixel.a == 255; });
+    return {{texture, {}}, raster.coverage, Size(bitmap.width, bitmap.height), opaque};
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     /// Throws std::runtime_error when the window cannot be drawn in.
     explicit SdlRenderer(SDL_Window* window);
 
+    /// Uploads the picture at the resolution that the output shows it in when it is not scaled.
+    void prepare(const std::shared_ptr<Texture>& picture) override;
     void present(const DrawList& list, const Rect& visible) override;
     void restoreContext() override { uploads_.clear(); }
 
@@ -36,6 +38,10 @@ private:
     struct Uploaded {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;  // None when there is nothing to draw.
         Coverage coverage;
+        Size pixels;
+        /// Every pixel is opaque, so that drawing it at full opacity need not blend.
+        bool opaque = false;
+        bool filtered = true;
     };
     /// What the graphics card holds of one texture, by resolution.
     struct Uploads {
@@ -46,7 +52,8 @@ private:
 
     void draw(const DrawList& list, const Rect& visible);
     void drawBatch(const DrawList::Batch& batch, const Projection& projection);
-    const Uploaded& uploaded(const std::shared_ptr<Texture>& texture, float shown, float outputScale);
+    void setFiltering(Uploaded& version, bool filtered);
+    Uploaded& uploaded(const std::shared_ptr<Texture>& texture, float shown, float outputScale);
     Uploaded upload(const Raster& raster) const;
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;

@@ -17,8 +17,10 @@ std::runtime_error cannotOpen(const std::string& reason) {
     return std::runtime_error("Cannot open a window: " + reason + ".");
 }
 
-/// A window larger than the desktop starts smaller, in the same shape.
+/// A window larger than the desktop starts smaller, in the same shape. Without a display nothing limits it.
 Size fittingDesktop(Size size) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return size;
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return size;
     const Size room(desktop.w, desktop.h);

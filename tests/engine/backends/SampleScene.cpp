@@ -37,6 +37,7 @@ Colour rimmed(float distance) {
 
 void writeContent() {
     writeDisc("disc.png", 60, rimmed);
+    writeDisc("tile.png", 48, [](float distance) { return Colour{alpha(distance), 90, 160}; });
     writeDisc("spark.png", 32, [](float distance) { return Colour{255, 255, 255, alpha(1 - distance)}; });
     const Json fire = Json::object({{"texture", "spark.png"},
                                     {"additive", true},
@@ -109,6 +110,7 @@ Ptr<Scene> makeSampleScene() {
     scene->add(make<Particles>("fire.plist")).at(900, 60);
     scene->add(make<Sprite>("disc.png")).at(1060, 180).scale(2);
     scene->add(make<Sprite>("disc.png")).at(1060, 70).scale(0.3f);
+    scene->add(make<Sprite>("tile.png")).at(1080, 330);
     return scene;
 }
 

@@ -66,6 +66,12 @@ TEST_F(SdlDrawing, ShowsWhatAScreenshotShowsAlsoAfterALostContext) {
     EXPECT_LT(difference(capture(), before), 0.002);
 }
 
+// Unscaled, most pictures fall on whole pixels and are drawn without filtering or blending where that changes nothing.
+TEST_F(SdlDrawing, ShowsWhatAScreenshotShowsAtTheDesignSize) {
+    show("offscreen", kDesign);
+    EXPECT_LT(differenceFromHeadless("sample-unscaled"), 0.002);
+}
+
 TEST_F(SdlDrawing, WorksWithoutAGraphicsCard) {
     show("dummy", kDesign);
     EXPECT_LT(differenceFromHeadless("sample-software"), 0.04);
