@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,13 +20,36 @@ struct Claim {
     bool revoked;  // The handler has stopped listening since, and is owed a cancellation.
 };
 
+/// A finger that is down, and the handlers that claimed it.
+struct Finger {
+    Touch touch;
+    std::deque<Claim> claims;
+    long serial;  // Tells it from a later finger of the same number.
+
+    Claim* claimOf(const TouchHandler* handler) {
+        const auto claim = std::ranges::find_if(claims, [=](const Claim& c) { return c.handler.get() == handler; });
+        return claim == claims.end() ? nullptr : &*claim;
+    }
+
+    /// Each claim is taken off the list before its handler hears of it, so that none is finished twice.
+    void finish(void (TouchHandler::*ending)(const Touch&)) {
+        while (!claims.empty()) {
+            const Claim claim = std::move(claims.front());
+            claims.pop_front();
+            if (const Ptr<TouchHandler> handler = claim.handler) {
+                (*handler.*(claim.revoked ? &TouchHandler::touchCancelled : ending))(touch);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 struct TouchDispatcher::State {
     std::vector<Registration> registrations;  // In the order they are served.
-    std::deque<Claim> claims;
-    Touch touch;
-    int gesture = 0;  // Changes whenever a gesture ends, so that a dispatch notices a handler ending it.
+    // Handlers may press, lift or cancel fingers while they hear of one, so a finger is looked up again after each.
+    std::vector<Finger> fingers;
+    long serials = 0;
     bool enabled = true;
 
     void unregister(const TouchHandler* handler) {
@@ -33,31 +58,45 @@ struct TouchDispatcher::State {
         });
     }
 
-    /// Each claim is taken off the list before its handler hears of it, so none is finished twice.
-    void finishClaims(void (TouchHandler::*finish)(const Touch&)) {
-        ++gesture;
-        while (!claims.empty()) {
-            const Claim claim = std::move(claims.front());
-            claims.pop_front();
-            if (const Ptr<TouchHandler> handler = claim.handler) {
-                (*handler.*(claim.revoked ? &TouchHandler::touchCancelled : finish))(touch);
-            }
-        }
+    Finger* withNumber(int number) {
+        const auto finger = std::ranges::find(fingers, number, [](const Finger& f) { return f.touch.finger; });
+        return finger == fingers.end() ? nullptr : &*finger;
+    }
+
+    Finger* withSerial(long serial) {
+        const auto finger = std::ranges::find(fingers, serial, &Finger::serial);
+        return finger == fingers.end() ? nullptr : &*finger;
+    }
+
+    /// Whether the handler follows a finger other than this one.
+    bool holdsAnother(const TouchHandler* handler, long serial) {
+        return std::ranges::any_of(fingers, [&](Finger& finger) {
+            const Claim* claim = finger.claimOf(handler);
+            return finger.serial != serial && claim && !claim->revoked;
+        });
+    }
+
+    /// Takes the finger off the screen before its handlers hear of it.
+    void finish(int number, void (TouchHandler::*ending)(const Touch&), std::optional<Point> liftedAt = {}) {
+        Finger* found = withNumber(number);
+        if (!found) return;
+        Finger finger = std::move(*found);
+        std::erase_if(fingers, [&](const Finger& f) { return f.serial == finger.serial; });
+        if (liftedAt) finger.touch.previous = std::exchange(finger.touch.location, *liftedAt);
+        finger.finish(ending);
     }
 
     void cancelRevokedClaims() {
         while (true) {
-            const auto claim = std::ranges::find_if(claims, &Claim::revoked);
-            if (claim == claims.end()) return;
+            const auto finger =
+                std::ranges::find_if(fingers, [](Finger& f) { return std::ranges::any_of(f.claims, &Claim::revoked); });
+            if (finger == fingers.end()) return;
+            const auto claim = std::ranges::find_if(finger->claims, &Claim::revoked);
             const Ptr<TouchHandler> handler = claim->handler;
-            claims.erase(claim);
+            const Touch touch = finger->touch;
+            finger->claims.erase(claim);
             if (handler) handler->touchCancelled(touch);
         }
-    }
-
-    Claim* claimOf(const TouchHandler* handler) {
-        const auto claim = std::ranges::find_if(claims, [=](const Claim& c) { return c.handler.get() == handler; });
-        return claim == claims.end() ? nullptr : &*claim;
     }
 };
 
@@ -73,7 +112,9 @@ void TouchDispatcher::add(TouchHandler* handler, int priority, Swallow swallow) 
 
 void TouchDispatcher::remove(const TouchHandler* handler) {
     state_->unregister(handler);
-    if (Claim* claim = state_->claimOf(handler)) claim->revoked = true;
+    for (Finger& finger : state_->fingers) {
+        if (Claim* claim = finger.claimOf(handler)) claim->revoked = true;
+    }
 }
 
 bool TouchDispatcher::contains(const TouchHandler* handler) const {
@@ -87,49 +128,68 @@ void TouchDispatcher::setEnabled(bool enabled) {
     if (!enabled) cancelled();
 }
 
-void TouchDispatcher::began(Point location) {
-    cancelled();
+void TouchDispatcher::began(Point location, int finger) {
+    cancelled(finger);
     if (!state_->enabled) return;
     const EventScope event;
-    const int gesture = state_->gesture;
-    state_->touch = {location, location, location};
+    const Touch touch{location, location, location, finger};
+    const long serial = ++state_->serials;
+    state_->fingers.push_back({touch, {}, serial});
+    std::vector<Ptr<TouchHandler>> interrupted;
     // A copy: whoever registers during this dispatch waits for the next touch.
     for (const Registration& entry : std::vector(state_->registrations)) {
         const Ptr<TouchHandler> handler = entry.handler;
         if (!handler || !handler->readyForTouches() || !contains(handler)) continue;
-        const bool claimed = handler->touchBegan(state_->touch);
-        const bool interrupted = gesture != state_->gesture;
-        if (claimed) state_->claims.push_back({handler, interrupted || !contains(handler)});
-        if (interrupted || (claimed && entry.swallow == Swallow::Yes)) break;
+        if (!handler->followsEveryFinger() && state_->holdsAnother(handler, serial)) {
+            if (entry.swallow == Swallow::Yes) break;
+            continue;
+        }
+        const bool claimed = handler->touchBegan(touch);
+        Finger* down = state_->withSerial(serial);
+        if (claimed && down) down->claims.push_back({handler, !contains(handler)});
+        if (claimed && !down) interrupted.push_back(handler);
+        if (!down || (claimed && entry.swallow == Swallow::Yes)) break;
     }
     state_->cancelRevokedClaims();
+    // Their finger was lifted or cancelled while they claimed it.
+    for (const Ptr<TouchHandler>& handler : interrupted) handler->touchCancelled(touch);
 }
 
-void TouchDispatcher::moved(Point location) {
-    if (location == state_->touch.location) return;
+void TouchDispatcher::moved(Point location, int finger) {
+    Finger* down = state_->withNumber(finger);
+    if (!down || location == down->touch.location) return;
     const EventScope event;
-    state_->touch.previous = std::exchange(state_->touch.location, location);
-    for (const Claim& claim : std::deque(state_->claims)) {
+    down->touch.previous = std::exchange(down->touch.location, location);
+    const Touch touch = down->touch;
+    const long serial = down->serial;
+    for (const Claim& claim : std::deque(down->claims)) {
         const Ptr<TouchHandler> handler = claim.handler;
-        const Claim* current = handler ? state_->claimOf(handler) : nullptr;
-        if (current && !current->revoked) handler->touchMoved(state_->touch);
+        Finger* current = handler ? state_->withSerial(serial) : nullptr;
+        const Claim* held = current ? current->claimOf(handler) : nullptr;
+        if (held && !held->revoked) handler->touchMoved(touch);
     }
     state_->cancelRevokedClaims();
 }
 
-void TouchDispatcher::ended(Point location) {
+void TouchDispatcher::ended(Point location, int finger) {
     const EventScope event;
-    state_->touch.previous = std::exchange(state_->touch.location, location);
-    state_->finishClaims(&TouchHandler::touchEnded);
+    state_->finish(finger, &TouchHandler::touchEnded, location);
+}
+
+void TouchDispatcher::cancelled(int finger) {
+    const EventScope event;
+    state_->finish(finger, &TouchHandler::touchCancelled);
 }
 
 void TouchDispatcher::cancelled() {
     const EventScope event;
-    state_->finishClaims(&TouchHandler::touchCancelled);
+    while (!state_->fingers.empty())
+        state_->finish(state_->fingers.front().touch.finger, &TouchHandler::touchCancelled);
 }
 
 void TouchDispatcher::wheel(Point location, float steps) {
-    if (!state_->enabled || !state_->claims.empty()) return;
+    const auto claimed = [](const Finger& finger) { return !finger.claims.empty(); };
+    if (!state_->enabled || std::ranges::any_of(state_->fingers, claimed)) return;
     const EventScope event;
     for (const Registration& entry : std::vector(state_->registrations)) {
         const Ptr<TouchHandler> handler = entry.handler;

@@ -1,4 +1,4 @@
-// One finger on the screen, and the dispatcher that offers it to handlers by priority.
+// The fingers on the screen, and the dispatcher that offers each to handlers by priority.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,8 @@ struct Touch {
     Point location;
     Point previous;
     Point start;
+    /// The finger, the same from its press to its lift. The number of a lifted finger may come back for another.
+    int finger = 0;
 
     Point delta() const { return location - previous; }
 };
@@ -33,9 +35,12 @@ public:
     virtual bool blocksWheel() const { return true; }
     /// A handler that is not ready keeps its place in the order but is passed over.
     virtual bool readyForTouches() const { return true; }
+    /// Most handlers follow one finger at a time. While such a handler holds a finger, another one passes it by
+    /// unheard, and goes no further when the handler swallows: a screen that is dragging or a modal pop-up keeps it.
+    virtual bool followsEveryFinger() const { return false; }
 };
 
-/// Lowest priority first; at equal priority the newest registration first.
+/// Lowest priority first; at equal priority the newest registration first. Each finger is offered on its own.
 class TouchDispatcher {
 public:
     TouchDispatcher();
@@ -49,10 +54,14 @@ public:
     /// Disabling cancels the gesture under way.
     void setEnabled(bool enabled);
 
-    void began(Point location);
-    void moved(Point location);
-    void ended(Point location);
+    /// A finger that is pressed again without having been lifted first has its gesture cancelled.
+    void began(Point location, int finger = 0);
+    void moved(Point location, int finger = 0);
+    void ended(Point location, int finger = 0);
+    void cancelled(int finger);
+    /// Every finger's gesture.
     void cancelled();
+    /// Only while no finger is claimed.
     void wheel(Point location, float steps);
 
 private:

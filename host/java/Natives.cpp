@@ -71,16 +71,17 @@ JNIEXPORT void Java_com_QuillfenCard_engine_EngineRenderer_nativeOnPause(JNIEnv*
 
 JNIEXPORT void Java_com_QuillfenCard_engine_EngineRenderer_nativeOnResume(JNIEnv*, jclass) { game::enterForeground(); }
 
-/// In pixels of the frame, y from the top.
-JNIEXPORT void Java_com_QuillfenCard_engine_EngineRenderer_nativeTouch(JNIEnv*, jclass, jint action, jfloat x,
-                                                                       jfloat y) {
+/// In pixels of the frame, y from the top. `pointer` is the motion event's pointer id, which names a finger from its
+/// press to its lift.
+JNIEXPORT void Java_com_QuillfenCard_engine_EngineRenderer_nativeTouch(JNIEnv*, jclass, jint action, jint pointer,
+                                                                       jfloat x, jfloat y) {
     if (!game::isLaunched()) return;
     const engine::Point point = director().toWorld({x, y});
     switch (static_cast<TouchAction>(action)) {
-        case TouchAction::Began: return director().touches().began(point);
-        case TouchAction::Moved: return director().touches().moved(point);
-        case TouchAction::Ended: return director().touches().ended(point);
-        case TouchAction::Cancelled: return director().touches().cancelled();
+        case TouchAction::Began: return director().touches().began(point, pointer);
+        case TouchAction::Moved: return director().touches().moved(point, pointer);
+        case TouchAction::Ended: return director().touches().ended(point, pointer);
+        case TouchAction::Cancelled: return director().touches().cancelled(pointer);
     }
 }
 

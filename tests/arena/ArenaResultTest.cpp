@@ -42,6 +42,23 @@ TEST_F(ArenaResults, ChestsFollowTheWins) {
     }
 }
 
+TEST_F(ArenaResults, OnlyTheLastFingerLiftedOpensAChest) {
+    loseWith(R"({"result":4,"winTimes":4,"winGrade":5})");
+    player.press(chests().nth(0));
+    player.press(chests().nth(1), 1);
+    player.release();
+    EXPECT_EQ(chests().count(), 5);
+    player.release(1);
+    EXPECT_EQ(chests().count(), 4);
+
+    // A phone that takes the fingers away, for a call, leaves none down.
+    player.press(chests().nth(0));
+    player.press(chests().nth(1), 1);
+    director().touches().cancelled();
+    player.tap(chests().nth(0));
+    EXPECT_EQ(chests().count(), 3);
+}
+
 TEST_F(ArenaResults, AwardsAreHeldBeforeTheyAreRevealed) {
     const int gold = hero().gold;
     player.host.recordingStatus = 7;

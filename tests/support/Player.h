@@ -114,10 +114,11 @@ public:
     Query scrollTo(const Query& thing, const Query& list);
     /// In steps of about 25 points, one a frame; the finger rests before it lifts.
     void drag(const Spot& from, const Spot& to);
-    /// The parts of a gesture, for looking while the finger is down.
-    void press(const Spot& spot);
-    void moveTo(const Spot& spot);
-    void release();
+    /// The parts of a gesture, for looking while the finger is down. Other fingers than the first, numbered from 1,
+    /// go down and up while it is down, as on a phone.
+    void press(const Spot& spot, int finger = 0);
+    void moveTo(const Spot& spot, int finger = 0);
+    void release(int finger = 0);
     /// Types into the input that has the keyboard. "\n" is the return key and "\b" deletes.
     void type(std::string_view text);
     /// Taps an input, deletes what it holds, types, and presses return.

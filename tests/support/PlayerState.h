@@ -1,6 +1,7 @@
 // What the player's source files share.
 #pragma once
 
+#include <map>
 #include <mutex>
 
 #include "engine/backends/headless/Headless.h"
@@ -12,7 +13,8 @@ namespace support {
 struct Player::State {
     engine::Headless backend;
     TemporaryFolder temporaryFolder;
-    engine::Point finger;
+    /// Where each finger rests, or was lifted.
+    std::map<int, engine::Point> fingers;
     bool holdingReplies = false;
     /// What the gallery's screens showed that cannot be read well.
     std::vector<std::string> illegible;

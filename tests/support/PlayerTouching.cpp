@@ -21,30 +21,28 @@ bool showsCentre(const Node* node) {
 }  // namespace
 
 void Player::tap(const Spot& spot) {
-    state_->finger = spot.point();
-    director().touches().began(state_->finger);
+    director().touches().began(state_->fingers[0] = spot.point());
     release();
 }
 
-void Player::press(const Spot& spot) {
-    state_->finger = spot.point();
-    director().touches().began(state_->finger);
+void Player::press(const Spot& spot, int finger) {
+    director().touches().began(state_->fingers[finger] = spot.point(), finger);
     frame();
 }
 
-void Player::moveTo(const Spot& spot) {
-    const Point from = state_->finger;
+void Player::moveTo(const Spot& spot, int finger) {
+    const Point from = state_->fingers[finger];
     const Point way = spot.point() - from;
     const int steps = std::max(1, static_cast<int>(way.length() / kDragStep));
     for (int step = 1; step <= steps; ++step) {
-        state_->finger = step == steps ? spot.point() : from + way * (static_cast<float>(step) / steps);
-        director().touches().moved(state_->finger);
+        state_->fingers[finger] = step == steps ? spot.point() : from + way * (static_cast<float>(step) / steps);
+        director().touches().moved(state_->fingers[finger], finger);
         frame();
     }
 }
 
-void Player::release() {
-    director().touches().ended(state_->finger);
+void Player::release(int finger) {
+    director().touches().ended(state_->fingers[finger], finger);
     settle();
 }
 

@@ -80,6 +80,8 @@ void ArenaGameOver::initFailure(const std::string& firstListId, const std::strin
 }
 
 void ArenaGameOver::touchEnded(const Touch& touch) {
+    log("手指离开了{}", --fingersDown_);
+    if (fingersDown_ > 0) return;
     touchChests(touch.location);
     if (!kOfferArea.contains(touch.location)) return;
     for (const auto& [card, face] : offers_) {

@@ -33,8 +33,11 @@ public:
     /// Shows two cards of the catalogue and the way to the shop. An empty id is left out.
     void initFailure(const std::string& firstListId, const std::string& secondListId);
 
-    bool touchBegan(const Touch&) override { return true; }
+    /// A chest opens, or a card shows, only when the last finger is lifted.
+    bool touchBegan(const Touch&) override { return ++fingersDown_, true; }
     void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch&) override { fingersDown_ = 0; }
+    bool followsEveryFinger() const override { return true; }
 
 private:
     struct Offer {
@@ -69,6 +72,7 @@ private:
     std::deque<ArenaReward> awards_;
     std::vector<Weak<Node>> goods_;
     std::vector<Offer> offers_;
+    int fingersDown_ = 0;
 };
 
 }  // namespace game

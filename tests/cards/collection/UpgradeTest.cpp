@@ -183,6 +183,21 @@ TEST_F(Upgrade, ChoicesCanBeTakenBack) {
     EXPECT_EQ(strip(), (Kinds{19, 9}));
 }
 
+TEST_F(Upgrade, ASecondFingerLeavesTheGestureUnderWay) {
+    start({19, 9}, {});
+    const Point from = support::Spot(face(19)).point();
+    player.press(from);
+    player.moveTo(from + Point(0, 24));
+    player.press(face(9), 1);
+    player.moveTo(player.picture("smallcards-bg.png"), 1);
+    player.release(1);
+    EXPECT_FALSE(shows("CardInfo") || shows("AlertBox")) << player.screen();
+    player.moveTo(player.picture("pick_bg.png"));
+    player.release();
+    player.wait(0.25);
+    EXPECT_EQ(strip(), Kinds{9});
+}
+
 TEST_F(Upgrade, SelectAllLeavesTheBorrowedSlotAlone) {
     startWithTarget({1, 2});
     borrow(40, 2);

@@ -52,10 +52,11 @@ class Reporting : public Base {
 public:
     Reporting(std::string name, Events& events) : name_(std::move(name)), events_(events) {}
 
-    bool touchBegan(const Touch&) override { return note("began"), true; }
-    void touchMoved(const Touch&) override { note("moved"); }
-    void touchEnded(const Touch&) override { note("ended"); }
-    void touchCancelled(const Touch&) override { note("cancelled"); }
+    /// A finger other than the first is named: "<name> began 1".
+    bool touchBegan(const Touch& touch) override { return note("began", touch), true; }
+    void touchMoved(const Touch& touch) override { note("moved", touch); }
+    void touchEnded(const Touch& touch) override { note("ended", touch); }
+    void touchCancelled(const Touch& touch) override { note("cancelled", touch); }
     void on(std::string event, std::function<void()> reaction) { reactions_[std::move(event)] = std::move(reaction); }
 
 protected:
@@ -64,8 +65,8 @@ protected:
     void onCleanup() override { note("cleanup"); }
 
 private:
-    void note(const std::string& event) {
-        events_.push_back(name_ + " " + event);
+    void note(const std::string& event, const Touch& touch = {}) {
+        events_.push_back(name_ + " " + event + (touch.finger == 0 ? "" : " " + std::to_string(touch.finger)));
         if (reactions_.contains(event)) reactions_[event]();
     }
 

@@ -3,10 +3,18 @@
 namespace engine {
 namespace {
 
+/// Hears of every finger, as a handler that counts them does.
+class Counting : public Probe {
+public:
+    using Probe::Probe;
+    bool followsEveryFinger() const override { return true; }
+};
+
 class Touches : public SceneTest {
 protected:
+    template <class Kind = Probe>
     Probe* listener(std::string name, int priority, Swallow swallow = Swallow::No) {
-        Probe* node = scene().add(probe(std::move(name)));
+        Probe* node = scene().add(make<Kind>(std::move(name), events_));
         node->listenForTouches(priority, swallow);
         events_.pop_back();
         return node;
@@ -75,6 +83,62 @@ TEST_F(Touches, ANewPressCancelsOneThatNeverEnded) {
     tap({});
     finger().ended({});
     EXPECT_THAT(events(), ElementsAre("a began", "a cancelled", "a began", "a ended"));
+}
+
+TEST_F(Touches, AHandlerFollowsOneFingerAndKeepsTheOthersItSwallows) {
+    listener("list", 0);
+    listener("popup", 1, Swallow::Yes);
+    listener("beneath", 2);
+    finger().began({});
+    finger().began({5, 5}, 1);
+    finger().moved({6, 6}, 1);
+    finger().moved({1, 1});
+    finger().ended({6, 6}, 1);
+    finger().ended({1, 1});
+    EXPECT_THAT(events(),
+                ElementsAre("list began", "popup began", "list moved", "popup moved", "list ended", "popup ended"));
+
+    finger().began({5, 5}, 1);
+    finger().ended({5, 5}, 1);
+    EXPECT_THAT(events(), ElementsAre("list began 1", "popup began 1", "list ended 1", "popup ended 1"));
+}
+
+TEST_F(Touches, AFingerThatAHandlerDoesNotSwallowGoesOn) {
+    listener("list", 0);
+    finger().began({});
+    listener("screen", 1, Swallow::Yes);
+    finger().began({5, 5}, 1);
+    EXPECT_THAT(events(), ElementsAre("list began", "screen began 1"));
+}
+
+TEST_F(Touches, ACountingHandlerHearsOfEachFingerOnItsOwn) {
+    listener<Counting>("counter", 0, Swallow::Yes);
+    listener("beneath", 1);
+    finger().began({});
+    finger().began({5, 5}, 1);
+    finger().ended({}, 0);
+    finger().began({7, 7}, 2);
+    finger().cancelled(1);
+    finger().moved({8, 8}, 2);
+    EXPECT_THAT(events(), ElementsAre("counter began", "counter began 1", "counter ended", "counter began 2",
+                                      "counter cancelled 1", "counter moved 2"));
+
+    // The same finger pressed again never ended; all fingers go when touches are switched off.
+    finger().began({9, 9}, 2);
+    finger().began({}, 3);
+    director().touches().setEnabled(false);
+    EXPECT_THAT(events(), ElementsAre("counter cancelled 2", "counter began 2", "counter began 3",
+                                      "counter cancelled 2", "counter cancelled 3"));
+}
+
+TEST_F(Touches, AHandlerThatStopsIsCancelledOnEveryFinger) {
+    Probe* counter = listener<Counting>("counter", 0);
+    finger().began({});
+    finger().began({5, 5}, 1);
+    events();
+    counter->stopListening();
+    finger().moved({1, 1});
+    EXPECT_THAT(events(), ElementsAre("counter cancelled", "counter cancelled 1"));
 }
 
 }  // namespace

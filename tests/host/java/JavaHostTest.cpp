@@ -28,12 +28,13 @@ constexpr const char* kJournal = "com/QuillfenCard/engine/Journal";
 class Listener : public TouchHandler, public TextReceiver {
 public:
     bool touchBegan(const Touch&) override { return true; }
-    void touchEnded(const Touch& touch) override { last = touch; }
+    void touchEnded(const Touch& touch) override { lifted.push_back(touch); }
+    bool followsEveryFinger() const override { return true; }
     void insertText(std::string_view text) override { typed += text; }
     void deleteBackward() override { typed.pop_back(); }
     void focusChanged(bool) override {}
 
-    Touch last;
+    std::vector<Touch> lifted;
     std::string typed;
 };
 
@@ -152,8 +153,12 @@ TEST_F(JavaHost, InputReachesTheGame) {
     director().touches().add(listener, -1000, Swallow::Yes);
     director().keyboard().focus({listener.get(), *listener}, {});
     call(kActivity, "play");
-    EXPECT_EQ(listener->last.start, Point(100, 600));
-    EXPECT_EQ(listener->last.location, Point(200, 600));
+    ASSERT_EQ(listener->lifted.size(), 2u);
+    EXPECT_EQ(listener->lifted[0].finger, 1);
+    EXPECT_EQ(listener->lifted[0].location, Point(500, 490));
+    EXPECT_EQ(listener->lifted[1].finger, 0);
+    EXPECT_EQ(listener->lifted[1].start, Point(100, 600));
+    EXPECT_EQ(listener->lifted[1].location, Point(200, 600));
     EXPECT_EQ(listener->typed, "Grüße 😀");
 
     call(kRenderer, "nativeBackKey");

@@ -53,6 +53,22 @@ TEST_F(Loans, TheStripTakesDropsAndTaps) {
     EXPECT_EQ(realm.requestCount("cardOperate.php"), 0);
 }
 
+TEST_F(Loans, ASecondFingerIsTakenAndIgnored) {
+    befriend({.name = "Ann", .points = 300, .lends = 31});
+    startAtFriends();
+    startBorrowingFrom("Ann");
+    const Point from = support::Spot(face(1)).point();
+    player.press(from);
+    player.press(face(3), 1);
+    player.release(1);
+    EXPECT_FALSE(shows("CardInfo"));
+    player.moveTo(from + Point(0, 24));
+    player.moveTo(player.picture("cards-pickBG.png").nth(-1));
+    player.release();
+    player.wait(0.25);
+    EXPECT_TRUE(isInSlot(1));
+}
+
 TEST_F(Loans, ARefusalLeavesTheDeckAlone) {
     befriend({.name = "Ann", .points = 300, .lends = 31});
     startAtFriends();

@@ -55,9 +55,11 @@ public final class Corvane extends EngineActivity {
     }
 
     public static void play() {
-        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_BEGAN, 200, 80);
-        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_MOVED, 400, 80);
-        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_ENDED, 400, 80);
+        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_BEGAN, 0, 200, 80);
+        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_BEGAN, 1, 1000, 300);
+        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_MOVED, 0, 400, 80);
+        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_ENDED, 1, 1000, 300);
+        EngineRenderer.nativeTouch(EngineRenderer.TOUCH_ENDED, 0, 400, 80);
         EngineRenderer.nativeInsertText("Grüße 😀!");
         EngineRenderer.nativeDeleteBackward();
     }

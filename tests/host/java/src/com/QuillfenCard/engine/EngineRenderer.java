@@ -13,7 +13,8 @@ public final class EngineRenderer {
     public static native boolean nativeRender(float elapsedSeconds);
     public static native void nativeOnPause();
     public static native void nativeOnResume();
-    public static native void nativeTouch(int action, float x, float y);
+    /** `pointer` is the motion event's pointer id. */
+    public static native void nativeTouch(int action, int pointer, float x, float y);
     public static native void nativeBackKey();
     public static native void nativeInsertText(String text);
     public static native void nativeDeleteBackward();
