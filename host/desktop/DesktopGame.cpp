@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "Classes/foundation/app/EntryPoints.h"
 #include "engine/net/HttpClient.h"
@@ -16,9 +15,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using engine::director;
 
-/// A little under a sixtieth of a second, so that a display which paces the frames itself is left to do so.
-constexpr auto kShortestFrame = 16ms;
-constexpr auto kBackgroundFrame = 100ms;
+constexpr double kFramesPerSecond = 60;
+constexpr double kFramesPerSecondInBackground = 10;
 /// After a stall the game goes on from where it was instead of jumping.
 constexpr float kLongestStep = 0.25f;
 constexpr auto kTimeForReplies = 8ms;
@@ -40,11 +38,15 @@ DesktopGame::~DesktopGame() {
 }
 
 void DesktopGame::run() {
-    for (Clock::time_point last = Clock::now(); !director().hasEnded();) {
-        const Clock::time_point now = Clock::now();
-        runFrame(std::min(std::chrono::duration<float>(now - last).count(), kLongestStep));
-        last = now;
-        std::this_thread::sleep_until(now + (inBackground_ ? kBackgroundFrame : kShortestFrame));
+    engine::FramePacer pacer(kFramesPerSecond);
+    run(pacer);
+}
+
+// Where the driver does not wait for the display, as when drawing without a graphics card, presenting returns at once.
+void DesktopGame::run(engine::FramePacer& pacer) {
+    while (!director().hasEnded()) {
+        pacer.setRate(inBackground_ ? kFramesPerSecondInBackground : kFramesPerSecond);
+        runFrame(std::min(static_cast<float>(pacer.beginFrame()), kLongestStep));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/FramePacer.h"
 #include "host/common/DataFolder.h"
 #include "host/common/Options.h"
 #include "host/desktop/DesktopHost.h"
@@ -19,8 +20,9 @@ public:
     DesktopGame(const Options& options, const DataFolder& data);
     ~DesktopGame();
 
-    /// Until the game ends or the window is closed.
+    /// Until the game ends or the window is closed, at most 60 frames a second, 10 in the background.
     void run();
+    void run(engine::FramePacer& pacer);
     /// Handles the waiting events, then moves the game on by `elapsed` seconds and draws it.
     void runFrame(float elapsed);
     /// The game and what the host shows above it. Valid until the next call.

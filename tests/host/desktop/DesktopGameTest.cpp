@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "Classes/foundation/app/EntryPoints.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -113,6 +114,21 @@ TEST_F(DesktopTest, MinimisingIsTheBackgroundAndCancelsTheGesture) {
     EXPECT_THAT(listener->heard, ElementsAre("began 100", "cancelled"));
     windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_FALSE(director().isPaused());
+}
+
+// Drawing without a graphics card presents at once, and the clock here moves only while the loop sleeps.
+TEST_F(DesktopTest, TheLoopWaitsOutEachFrameThatPresentedAtOnce) {
+    double now = 0;
+    int frames = 0;
+    engine::FramePacer pacer(60, {.now = [&] { return now; },
+                                  .sleepUntil =
+                                      [&](double until) {
+                                          now = until;
+                                          if (++frames == 120) game::exitGame();
+                                      }});
+    game->run(pacer);
+    EXPECT_EQ(frames, 120);
+    EXPECT_NEAR(now, 2, 1e-9);
 }
 
 TEST_F(DesktopTest, TypingAndPastingReachTheFocusedInput) {
