@@ -62,9 +62,13 @@ void CardInfo::initEq(SummarySide side, CardInfoDelegate* owner) {
     owner_ = weakOwner(owner);
     add(veil(kVeilOpacity), 1);
     add(playerSummary(side), 2).at(windowSize().centre());
-    add(fitted(boldLabel(text("Msg_gbxq"), 36), visible().width()), 2, kHintTag)
-        .at(windowSize().width / 2, 150)
-        .run(slowBlink());
+    // The hint lies on whatever the popup leaves of the screen beneath it, so a dark rim keeps it readable there.
+    constexpr Colour kRim{12, 8, 20, 230};
+    constexpr float kRimWidth = 3;
+    Label& hint = *add(fitted(boldLabel(text("Msg_gbxq"), 36), visible().width()), 2, kHintTag)
+                       .at(windowSize().width / 2, 150)
+                       .run(slowBlink());
+    hint.setHalo(kRim, kRimWidth);
 }
 
 void CardInfo::touchEnded(const Touch&) {
