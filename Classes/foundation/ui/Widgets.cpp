@@ -65,7 +65,7 @@ Ptr<Label> boldLabel(std::string text, FontSize size, Colour tint) {
 
 Ptr<Label> warningLabel(std::string text, FontSize size) {
     constexpr Colour kHalo{255, 236, 200, 200};
-    constexpr float kHaloWidth = 1.2f;
+    constexpr float kHaloWidth = 2;
     auto warning = boldLabel(std::move(text), size, colour::warningRed);
     warning->setHalo(kHalo, kHaloWidth);
     return warning;
