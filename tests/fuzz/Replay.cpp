@@ -9,6 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+/// A target's own mutator may call libFuzzer's, which a replay never does.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* /*data*/, std::size_t size, std::size_t /*room*/) { return size; }
+
 int main(int count, char** arguments) {
     int inputs = 0;
     for (int i = 1; i < count; ++i) {
