@@ -132,7 +132,8 @@ void SdlRenderer::setFiltering(Uploaded& version, bool filtered) {
 SdlRenderer::Uploaded& SdlRenderer::uploaded(const std::shared_ptr<Texture>& texture, float shown, float outputScale) {
     const auto& source = static_cast<const RasterTexture&>(*texture);
     Uploads& uploads = uploads_[texture.get()];
-    uploads.source = texture;
+    // Between two frames a new texture may take the place of one that has gone, before the list is swept.
+    if (uploads.source.lock() != texture) uploads = {texture, {}, 0};
     float wanted = source.resolutionFor(shown);
     const bool atRest = std::exchange(uploads.lastWanted, wanted) == wanted;
     if (const auto exact = uploads.versions.find(wanted); exact != uploads.versions.end()) return exact->second;
