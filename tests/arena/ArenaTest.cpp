@@ -206,6 +206,20 @@ TEST_F(Arena, WithAHornAnEntryGoesStraightToTheSearch) {
     EXPECT_EQ(realm.lastBody("arenaInfo.php"), "DeviceID=test&requestType=13");
 }
 
+TEST_F(Arena, TheKingHornsBattlesAreDeclinedInRussian) {
+    player.host.country = "RU";
+    for (const auto& [battles, key] : {std::pair(21, "P_j_1"), {22, "P_j_2_4"}, {25, "P_j"}, {12, "P_j"}}) {
+        arrange([count = battles](realm::Player& me) {
+            me.counter("arena.horn") = 2;
+            me.counter("arena.kingHornBattles") = count;
+            me.counter("arena.kingHornUntil") = me.world.now() + realm::kHour;
+        });
+        startAtArena();
+        EXPECT_TRUE(player.seesLabel(std::to_string(battles) + text(key))) << battles << player.screen();
+        player.quit();
+    }
+}
+
 TEST_F(Arena, TheClocksAskTheServerOnceWhenTheyRunOut) {
     startAtHome();
     tire(5);

@@ -145,7 +145,8 @@ void ArenaLayer::setPlayerHornStateDisplay(const tagPlayerInfoStruct& state) {
             break;
         case BuffState::KingHorn:
             hornTitle_->setText(text("P_wzhj_s"));
-            hornBattles_->setText(std::to_string(state.kingHornRemainTimes) + text("P_j"));
+            hornBattles_->setText(std::to_string(state.kingHornRemainTimes) +
+                                  text(battlesKey(state.kingHornRemainTimes)));
             kingHornSeconds_ = state.kingHornContinueTime;
             showHornTime("00:00:00", kHornLine, false);
             schedule(&ArenaLayer::blinkHornState, 2);

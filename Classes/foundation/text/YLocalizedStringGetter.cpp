@@ -129,4 +129,14 @@ const char* russianDaysKey(std::int64_t days) {
     return "L_tips_t_5";
 }
 
+const char* battlesKey(std::int64_t battles) {
+    if (language() != Language::Russian) return battles == 1 ? "P_j_1" : "P_j";
+    switch (russianCount(battles)) {
+        case RussianCount::One: return "P_j_1";
+        case RussianCount::Few: return "P_j_2_4";
+        case RussianCount::Many: break;
+    }
+    return "P_j";
+}
+
 }  // namespace game

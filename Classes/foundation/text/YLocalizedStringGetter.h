@@ -68,5 +68,7 @@ enum class RussianCount { One, Few, Many };
 RussianCount russianCount(std::int64_t n);
 /// The key of the word that follows a number of days in Russian, which declines it with the number.
 const char* russianDaysKey(std::int64_t days);
+/// The key of the words that follow a number of battles: one, or in Russian declined with the number.
+const char* battlesKey(std::int64_t battles);
 
 }  // namespace game
