@@ -34,9 +34,9 @@ BindingForm::BindingForm(MainSceneMenuLayer& menu) : MenuPage(menu) {
 }
 
 EditBox* BindingForm::addField(const char* captionKey, float captionY, float inputY, const char* placeholderKey) {
-    // The captions share one left edge, whatever their lengths.
+    // Centred on its place; a long caption wraps before it leaves the panel.
     constexpr float kCaptionWidth = 0.32f;
-    add(boxed(boldLabel(text(captionKey), 20, kCaptionColour), {kCaptionWidth * width(), 0}, Align::Left))
+    add(boxed(boldLabel(text(captionKey), 20, kCaptionColour), {kCaptionWidth * width(), 0}))
         .atFraction(0.21f, captionY);
     return &addEditBox(inputY, text(placeholderKey));
 }

@@ -114,6 +114,12 @@ TEST_F(SystemMenu, BindingRefusesBadInputAndKeepsIt) {
     startUnbound();
     const std::string deviceAccount = savedAccount::name();
     player.tapText("M_zhbd");
+    for (const char* key : {"L_Account", "L_Password", "L_Mail"}) {
+        const auto& caption = dynamic_cast<const engine::Label&>(player.text(key).node());
+        const Rect page = caption.parent()->worldBounds();
+        const float middle = caption.toWorld(caption.linesBounds().centre()).x;
+        EXPECT_NEAR((middle - page.left()) / page.width(), 0.21f, 0.005f) << key << " is centred on its place";
+    }
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"_ann", "secret1", "a@b.org"}, "M_zhTips"}, {{"ann", "short", "a@b.org"}, "M_mmTips"},
         {{"ann", "secret1", "a@b"}, "M_emTIps"},      {{"ann", "secret1", "'a@b.org"}, "M_emTIps"},
