@@ -69,6 +69,26 @@ TEST_F(Wearing, WhatChangesNothingSendsNothing) {
     EXPECT_EQ(belongings(), before);
 }
 
+TEST_F(Wearing, OnlyAListThatCanScrollKeepsASteepFingerForItself) {
+    std::vector<Piece> pieces(9, Piece{kHelm});
+    pieces.push_back({kSword});
+    startWith({.pieces = pieces});
+    open("L_cdzb");
+    // Upwards first, then over to the figure.
+    const auto steeply = [this](int kind) {
+        const Point start = tile(kind).centre();
+        player.press(start);
+        player.moveTo(start + Point(0, 60));
+        player.moveTo(figure());
+        player.release();
+    };
+    steeply(kHelm);
+    EXPECT_FALSE(isOnFigure(kHelm)) << "a long list scrolls";
+    player.tapPicture("equip-icon04.png");
+    steeply(kSword);
+    EXPECT_TRUE(isOnFigure(kSword)) << "a short list only bounces under the finger";
+}
+
 TEST_F(Wearing, ARefusedSaveTakesBackFlagsBonusesAndTotals) {
     startWith({.pieces = {{kHelm, 0, true}, {kGuardHelm}}});
     const auto before = belongings();
