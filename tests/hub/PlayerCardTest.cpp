@@ -136,6 +136,12 @@ TEST_F(PlayerCardGallery, AnotherPlayersCards) {
     for (const auto& card : strip.cards()) life += card->hp;
     EXPECT_EQ(life, strength.life);
 
+    // The sixth card starts just inside the strip's right edge, and what lies behind that edge is hidden.
+    const Rect sixth = strip.face(5)->worldBounds();
+    ASSERT_GT(sixth.right(), strip.worldBounds().right());
+    player.tap(Point((strip.worldBounds().right() + sixth.right()) / 2, sixth.centre().y));
+    EXPECT_FALSE(shows("CardInfo"));
+
     player.drag(strip.face(3), strip.face(1));
     player.wait(1);
     player.tap(visible().at(0.4f, 0.8f));

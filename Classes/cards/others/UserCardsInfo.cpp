@@ -39,6 +39,7 @@ bool UserCardsInfo::touchBegan(const Touch&) {
 }
 
 void UserCardsInfo::touchEnded(const Touch& touch) {
+    // A face scrolled behind the strip's edges is out of sight, so a touch there opens nothing.
     if (moved_ || !strip_->contains(touch.location)) return;
     const int index = strip_->indexAt(touch.location);
     if (index != CardRow::kNone) CardInfo::open(*this, *strip_->cards()[index], kDetailZ);
