@@ -247,6 +247,18 @@ TEST_F(Arena, TheSeasonsEndSendsThePlayerHome) {
     EXPECT_TRUE(player.seesText("P_jlxc"));
 }
 
+TEST_F(Arena, AnEntryCountdownThatOutlivesTheSeasonStartsNoSearch) {
+    player.setClock(player.now() + 12 * realm::kHour - 60);
+    startAtArena();
+    player.skip(state().arenaRemainTime - 2);
+    enterFree();
+    ASSERT_TRUE(player.sees<ArenaPopMenu>());
+    player.wait(4);
+    EXPECT_NE(realm.lastBody("arenaInfo.php"), "DeviceID=test&requestType=13");
+    acknowledge("P_jdcgb");
+    EXPECT_TRUE(isAtHome());
+}
+
 TEST_F(Arena, AFailedSearchClosesItsPopup) {
     beInRun(1);
     startAtArena();

@@ -215,6 +215,7 @@ void ArenaLayer::countSeason() {
 
 void ArenaLayer::startFindingEnemyPlayer() {
     if (ArenaPopMenu* entry = ArenaPopMenu::shareArenaPopMenu()) entry->resumeArenaPopMenu();
+    // An entry countdown may end after the season has: its closing notice must stay answerable.
     if (seasonClosed_) return;
     search_ = PvPScene::sharePvPScene()->add(ArenaFindingPopMenu::create(), PvPScene::kNoticeZ);
     player_->startFindEnemy();
