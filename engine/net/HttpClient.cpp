@@ -27,7 +27,7 @@ void HttpClient::send(Ptr<HttpRequest> request) {
     if (request->method == HttpMessage::Method::Post && request->idempotencyKey.empty()) {
         request->idempotencyKey = newIdempotencyKey();
     }
-    worker_->enqueue(*request);
+    worker_->enqueue(*request, patience_);
     inFlight_.push_back(std::move(request));
 }
 

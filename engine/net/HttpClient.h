@@ -7,6 +7,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
     /// The handler runs in a later frame of the main scheduler. A request may be sent any number of times.
     void send(Ptr<HttpRequest> request);
 
+    /// For the requests sent from now on.
+    void setPatience(const HttpPatience& patience) { patience_ = patience; }
+
     /// Requests whose handlers have not run yet, whether or not their replies have come.
     int requestsInFlight() const { return static_cast<int>(inFlight_.size()); }
     /// Replies that have come and wait for their frame.
@@ -31,6 +35,7 @@ public:
 private:
     void deliverOneReply();
 
+    HttpPatience patience_;
     std::deque<Ptr<HttpRequest>> inFlight_;
     std::unique_ptr<HttpWorker> worker_;
 };

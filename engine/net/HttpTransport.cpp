@@ -9,11 +9,6 @@ namespace engine {
 namespace {
 
 constexpr long kConnectSeconds = 10;
-/// A transfer fails when it stays below this speed for as long as a silent one may last. A trickle of a few bytes a
-/// second is thus cut off as soon as silence is, while the slowest honest mobile line, at several kilobytes a
-/// second, never comes near it, and even stretches of silence shorter than that are lived through.
-constexpr long kSlowestBytesPerSecond = 1024;
-constexpr long kStalledSeconds = 30;
 constexpr long kTransferSeconds = 300;
 constexpr long kMostRedirects = 5;
 constexpr std::size_t kLargestBody = 64 << 20;
@@ -36,15 +31,15 @@ int sendOnlyOnce(void* sent, char*, char*, int, int) {
     return std::exchange(*static_cast<bool*>(sent), true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
-void configure(CURL* transfer, const HttpMessage& message, std::string& body) {
+void configure(CURL* transfer, const HttpMessage& message, const HttpPatience& patience, std::string& body) {
     curl_easy_setopt(transfer, CURLOPT_URL, message.url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name lookup when breaking off.
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, kSlowestBytesPerSecond);
-    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, patience.slowestBytesPerSecond);
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, static_cast<long>(patience.stalled.count()));
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT, kTransferSeconds);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &body);
@@ -82,7 +77,7 @@ HttpTransport::HttpTransport() : connections_(openConnections()) {}
 
 HttpTransport::~HttpTransport() { curl_multi_cleanup(connections_); }
 
-HttpResult HttpTransport::perform(const HttpMessage& message) {
+HttpResult HttpTransport::perform(const HttpMessage& message, const HttpPatience& patience) {
     const std::string keyHeader = "Idempotency-Key: " + message.idempotencyKey;
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
         message.idempotencyKey.empty() ? nullptr : curl_slist_append(nullptr, keyHeader.c_str()), curl_slist_free_all);
@@ -90,7 +85,7 @@ HttpResult HttpTransport::perform(const HttpMessage& message) {
     const std::unique_ptr<CURL, void (*)(CURL*)> transfer(curl_easy_init(), curl_easy_cleanup);
     if (!transfer || !connections_) return {.error = "Out of memory"};
     HttpResult result;
-    configure(transfer.get(), message, result.body);
+    configure(transfer.get(), message, patience, result.body);
     curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
     bool sent = false;
     if (message.method == HttpMessage::Method::Post) {

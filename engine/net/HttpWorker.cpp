@@ -14,9 +14,9 @@ HttpWorker::~HttpWorker() {
     thread_.join();
 }
 
-void HttpWorker::enqueue(HttpMessage message) {
+void HttpWorker::enqueue(HttpMessage message, HttpPatience patience) {
     const std::lock_guard lock(mutex_);
-    messages_.push_back(std::move(message));
+    jobs_.push_back({std::move(message), patience});
     changed_.notify_all();
 }
 
@@ -41,12 +41,12 @@ bool HttpWorker::waitForResult(std::chrono::milliseconds timeout) {
 void HttpWorker::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !messages_.empty(); });
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
-        const HttpMessage message = std::move(messages_.front());
-        messages_.pop_front();
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
         lock.unlock();
-        HttpResult result = transport_.perform(message);
+        HttpResult result = transport_.perform(job.message, job.patience);
         lock.lock();
         results_.push_back(std::move(result));
         changed_.notify_all();

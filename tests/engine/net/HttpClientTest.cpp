@@ -64,10 +64,12 @@ TEST_F(Http, FailuresAreReportedAndTheRequestCanBeSentAgain) {
 }
 
 TEST_F(Http, ASlowButSteadyLineIsWaitedForLongerThanASilentOne) {
-    const std::string body(60'000, 'x');
-    server.answerNext({.body = body, .piece = 1500, .every = 1s});
+    // Four times as long as a silent line is given, at the default's lowest speed and a half.
+    HttpClient::share().setPatience({.stalled = 2s});
+    const std::string body(12'000, 'x');
+    server.answerNext({.body = body, .piece = 600, .every = 400ms});
     HttpClient::share().send(request(server.url() + "slow"));
-    ASSERT_TRUE(HttpClient::share().waitForReply(2min));
+    ASSERT_TRUE(HttpClient::share().waitForReply(1min));
     Scheduler::main().update(0);
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_TRUE(responses[0]->succeeded);

@@ -4,6 +4,7 @@
 #include "Classes/foundation/net/ServerList.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/net/HttpClient.h"
 #include "tests/engine/net/ScriptedServer.h"
 #include "tests/support/GameTest.h"
 
@@ -89,9 +90,12 @@ TEST_F(Start, KeepsAskingAnUnreachableServerEveryTwoSeconds) {
 }
 
 TEST_F(Start, AReplyThatOnlyTricklesFailsLikeASilentOne) {
+    // A silent line is given 3 s here; the lowest speed stays the game's own.
+    engine::HttpClient::share().setPatience({.stalled = std::chrono::seconds(3)});
     engine::ScriptedServer server;
-    // Far longer than any time-out but the whole transfer's: before that, the player would have nothing to press.
-    server.answerNext({.body = std::string(1000, ' '), .piece = 1, .every = std::chrono::seconds(1)});
+    // Never silent, and far longer than any time-out but the whole transfer's: before that, the player would have
+    // nothing to press.
+    server.answerNext({.body = std::string(10'000, ' '), .piece = 10, .every = std::chrono::seconds(1)});
     player.setup.server = server.url();
     launchPastSplash();
     player.untilText("F_wlbgl");
