@@ -115,7 +115,8 @@ void prepareCheck(Request& request, std::string_view nameField, std::string_view
         work.recoveryHash = row->text("recovery_hash");
         work.heldBack = counted && !failures::mayTry(world, work.account, request.origin.peer);
     });
-    if (work.account == 0 || work.heldBack) return;
+    // Within a session, only the player's own password is ever checked.
+    if (work.account == 0 || work.heldBack || (request.playerId != 0 && work.account != request.playerId)) return;
     if (world.options.whileCheckingPassword) world.options.whileCheckingPassword();
     work.matches = passwordMatches(work.passwordHash, work.password);
     work.matchesRecovery = !work.matches && passwordMatches(work.recoveryHash, work.password);

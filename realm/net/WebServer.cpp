@@ -99,7 +99,11 @@ HttpResponse WebServer::call(const Endpoint& endpoint, const HttpRequest& http, 
     Reply reply;
     try {
         Request request(world_, http.body, origin);
-        if (endpoint.prepare) endpoint.prepare(request);
+        if (endpoint.prepare) {
+            // Slow work only for a caller that may use the endpoint: a stranger must not make the realm hash for free.
+            if (!endpoint.open) world_.transact([&] { identify(request, endpoint, sessionCookie(http.cookie)); });
+            endpoint.prepare(request);
+        }
         world_.transact([&] {
             if (!endpoint.open) identify(request, endpoint, sessionCookie(http.cookie));
             reply =

@@ -131,6 +131,17 @@ TEST_F(Logins, PlayersOnOneMachineLogInTogether) {
     EXPECT_THAT(results, ::testing::Each(2));
 }
 
+TEST_F(Logins, ABindingChecksNoPasswordButTheCallersOwn) {
+    const std::string form =
+        format("hero_id={}&account={}&pwd={}&email=b%40example.org", ada.playerId, bea.account, bea.password);
+    HttpClient stranger(realm);
+    for (HttpClient* caller : {&stranger, &client}) {
+        const int before = checksSoFar();
+        EXPECT_NE(caller->resultOf("Binding.php", form), 2);
+        EXPECT_EQ(checksSoFar(), before) << (caller == &client ? "in Ada's session" : "without a session");
+    }
+}
+
 TEST_F(Logins, AFloodOfWrongPasswordsIsCheckedOnlyAFewTimes) {
     constexpr int kSeconds = 12, kAttemptsPerSecond = 10;
     const int before = checksSoFar();
