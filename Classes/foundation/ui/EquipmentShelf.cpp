@@ -42,6 +42,7 @@ void EquipmentShelf::init_ZB_Btn(const Measures& measures) {
 }
 
 void EquipmentShelf::ZB_BtnEvent(int type) {
+    if (tabPressed_) tabPressed_();
     playButtonSound();
     showType(type);
 }

@@ -31,6 +31,8 @@ public:
 
     /// Chooses the type's tab and lists its pieces anew, from the top.
     void showType(int type);
+    /// Told before a pressed tab changes the list: another finger may be carrying one of its tiles.
+    void onTabPressed(Callback pressed) { tabPressed_ = std::move(pressed); }
     void updateScrolView() { showType(type_); }
 
 private:
@@ -42,6 +44,7 @@ private:
     Weak<Menu> tabs_;
     Weak<ScrollView> list_;
     std::vector<Ptr<Equipment>> listed_;
+    Callback tabPressed_;
     float columnGap_;
     int type_ = kFirstType;
 };

@@ -43,6 +43,8 @@ void userInfo::interfaceTemp(UserInfoDeletage* owner) {
                                                                .columnGap = 0.1f * unit().width}),
                  2);
     shelf_->list().onScroll([this] { scrolled_ = overflows(shelf_->list()); });
+    // The piece goes back where it came from: what the finger then does is no drag.
+    shelf_->onTabPressed([this] { endDrag(); });
     figure_ = add(sprite("equip-player.png"), 1).anchor(1, 1).at(shelf_->corner());
     dressFigure();
 }

@@ -89,6 +89,26 @@ TEST_F(Wearing, OnlyAListThatCanScrollKeepsASteepFingerForItself) {
     EXPECT_TRUE(isOnFigure(kSword)) << "a short list only bounces under the finger";
 }
 
+TEST_F(Wearing, ATabPressedByAnotherFingerPutsTheLiftedPieceBack) {
+    startWith({.pieces = {{kHelm}, {kSword}}});
+    const auto before = belongings();
+    open("L_cdzb");
+    const Point start = tile(kHelm).centre();
+    player.press(start);
+    player.moveTo(start - Point(48, 0));
+    ASSERT_TRUE(player.sees(piece(kHelm)));
+    player.press(player.picture("equip-icon04.png"), 1);
+    player.release(1);
+    EXPECT_FALSE(player.sees(piece(kHelm))) << "nothing follows the first finger";
+    player.moveTo(figure());
+    player.release();
+    EXPECT_FALSE(isOnFigure(kHelm));
+    EXPECT_EQ(belongings(), before);
+
+    wear(kSword);
+    EXPECT_TRUE(isOnFigure(kSword));
+}
+
 TEST_F(Wearing, ARefusedSaveTakesBackFlagsBonusesAndTotals) {
     startWith({.pieces = {{kHelm, 0, true}, {kGuardHelm}}});
     const auto before = belongings();
