@@ -116,8 +116,8 @@ void ShopLayer::removeShowCard() {
 void ShopLayer::BuyAnotherOne() {
     // Also after a ten-draw only the single price is checked here; the server checks the rest.
     const Price price = Price::of(lastDraw_.offer);
-    // A price in a currency that the game does not know is not offered again, and the cards stay shown.
-    if (price.currency == Price::Currency::Unknown) return;
+    // The reveal has already let its cards vanish and dropped its buttons, so it closes also when the price is in a
+    // currency that the game does not know and nothing is drawn: kept, it would leave the shop without its bar.
     if (!price.isAffordable()) removeShowCard();
     if (canPay(price)) sendDraw(lastDraw_);
 }

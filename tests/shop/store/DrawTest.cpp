@@ -105,7 +105,7 @@ TEST_F(Draws, OfTenAreForVipsAndRepeatAsTen) {
     EXPECT_TRUE(bar().isVisible() && !player.sees<ShowCard>());
 }
 
-TEST_F(Draws, AgainInACurrencyThatIsNotKnownDoesNothing) {
+TEST_F(Draws, AgainInACurrencyThatIsNotKnownDrawsNothingAndGivesTheShopBack) {
     // A ten-draw is paid in gems whatever the row's currency.
     give(Currency::Gems, 1000);
     becomeVip();
@@ -119,8 +119,10 @@ TEST_F(Draws, AgainInACurrencyThatIsNotKnownDoesNothing) {
     player.tapText("L_define");
     watchReveal();
     drawAgain();
-    EXPECT_TRUE(player.sees<ShowCard>()) << player.screen();
     EXPECT_EQ(realm.requestCount(kBuy), 1);
+    EXPECT_FALSE(shows("AlertBox"));
+    // Its cards and buttons are gone by now: a reveal left open would hold the shop without its bar.
+    EXPECT_TRUE(bar().isVisible() && !player.sees<ShowCard>()) << player.screen();
 }
 
 TEST_F(Draws, ARequestWithoutAReplyLeavesTheGemCounterAsItWas) {
