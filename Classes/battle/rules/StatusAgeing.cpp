@@ -8,13 +8,13 @@ namespace {
 /// Counts every status of the list down, in order. `step` hears of each and whether it has just ended.
 template <class Step>
 void refreshEachBuff(Card& card, StatusList list, Step step) {
-    CardStatus::Statuses& statuses = card.statuses(list);
+    Statuses& statuses = card.statuses(list);
     if (statuses.empty()) return;
     for (CardStatusInfo& status : statuses) {
         if (status.rounds > 0) --status.rounds;
         step(status, status.rounds == 0);
     }
-    std::erase_if(statuses, [](const CardStatusInfo& status) { return status.rounds == 0; });
+    statuses.eraseIf([](const CardStatusInfo& status) { return status.rounds == 0; });
 }
 
 void refreshAttackBuff(Battle& battle, Card& card, bool isDebuff) {

@@ -67,7 +67,7 @@ bool cleanseControl(SkillData& action, Card& card) {
         action.battle.removeIcon(card, StatusIcon::Control);
         showCleansing(action, card);
     }
-    return std::erase_if(card.statuses(StatusList::Control), lifted) > 0;
+    return card.statuses(StatusList::Control).eraseIf(lifted) > 0;
 }
 
 /// A card carries at most one lethal wound.

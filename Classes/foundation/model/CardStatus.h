@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
+#include <memory>
 
 namespace game {
 
@@ -101,10 +102,66 @@ struct CardStatusInfo {
     bool operator==(const CardStatusInfo&) const = default;
 };
 
+/// The statuses of one list, oldest first. A list seldom holds more than two, and those live in place, so that the
+/// first pushes of a battle allocate nothing.
+class Statuses {
+public:
+    Statuses() = default;
+    Statuses(std::initializer_list<CardStatusInfo> statuses) {
+        for (const CardStatusInfo& status : statuses) push_back(status);
+    }
+    Statuses(const Statuses& other) { *this = other; }
+    Statuses& operator=(const Statuses& other) {
+        if (this == &other) return *this;
+        clear();
+        for (const CardStatusInfo& status : other) push_back(status);
+        return *this;
+    }
+    ~Statuses() = default;
+
+    void push_back(const CardStatusInfo& status) {
+        if (size_ == capacity()) grow();
+        begin()[size_++] = status;
+    }
+    void clear() { size_ = 0; }
+    /// Keeps the order of the others, and tells how many went.
+    template <class Predicate>
+    int eraseIf(Predicate predicate) {
+        const int erased = static_cast<int>(end() - std::remove_if(begin(), end(), predicate));
+        size_ -= erased;
+        return erased;
+    }
+
+    bool empty() const { return size_ == 0; }
+    int size() const { return size_; }
+    CardStatusInfo& operator[](int index) { return begin()[index]; }
+    const CardStatusInfo& operator[](int index) const { return begin()[index]; }
+    CardStatusInfo* begin() { return spilled_ ? spilled_.get() : inPlace_.data(); }
+    CardStatusInfo* end() { return begin() + size_; }
+    const CardStatusInfo* begin() const { return spilled_ ? spilled_.get() : inPlace_.data(); }
+    const CardStatusInfo* end() const { return begin() + size_; }
+    bool operator==(const Statuses& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    static constexpr int kInPlace = 2;
+
+    int capacity() const { return spilled_ ? spilledCapacity_ : kInPlace; }
+    void grow() {
+        const int capacity = 2 * this->capacity();
+        auto larger = std::make_unique<CardStatusInfo[]>(capacity);
+        std::copy(begin(), end(), larger.get());
+        spilled_ = std::move(larger);
+        spilledCapacity_ = capacity;
+    }
+
+    std::array<CardStatusInfo, kInPlace> inPlace_;
+    std::unique_ptr<CardStatusInfo[]> spilled_;
+    int spilledCapacity_ = 0;
+    int size_ = 0;
+};
+
 class CardStatus {
 public:
-    using Statuses = std::vector<CardStatusInfo>;
-
     int orgAttack = 0;
     int orgLife = 0;
 
