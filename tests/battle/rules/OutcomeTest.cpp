@@ -1,5 +1,10 @@
 // Seeded battles of every mode and way of playing must end exactly as they did when their digest was recorded.
-// Work on the rules' speed must change no outcome, so every number that a battle leaves is folded in.
+// Work on the rules' speed must change no outcome, so every number that a battle leaves, and everything its effects
+// show, is folded in.
+#include <bit>
+#include <functional>
+#include <string_view>
+
 #include "tests/battle/rules/RandomDecks.h"
 #include "tests/battle/rules/RulesTest.h"
 
@@ -7,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr int kBattles = 20'000;
-constexpr std::uint64_t kRecordedDigest = 6813333034147652670u;
+constexpr std::uint64_t kRecordedDigest = 10489762510975557836u;
 
 enum class Play { Automatic, Shown, ByHand, Quick };
 constexpr Play kPlays[] = {Play::Automatic, Play::Shown, Play::ByHand, Play::Quick};
@@ -74,6 +79,7 @@ private:
             for (const Card* card : side->deck) {
                 digest_.fold(static_cast<std::uint64_t>(card->hp));
                 digest_.fold(static_cast<std::uint64_t>(card->atk));
+                foldStatuses(*card);
             }
             for (const BattleRow* row : {&side->hand, &side->field, &side->graveyard}) {
                 digest_.fold(row->size());
@@ -87,6 +93,30 @@ private:
         return static_cast<std::uint64_t>(std::ranges::find(side.deck, card, &Ptr<Card>::get) - side.deck.begin());
     }
 
+    /// A card by its side and place in the deck, so that an effect shown on another card with the same numbers counts.
+    std::uint64_t identity(const Card* card) const {
+        if (!card) return ~std::uint64_t{0};
+        const std::uint64_t mine = position(battle_->player, card);
+        return mine < battle_->player.deck.size() ? mine : (std::uint64_t{1} << 32) + position(battle_->opponent, card);
+    }
+
+    void foldStatuses(const Card& card) {
+        digest_.fold(static_cast<std::uint64_t>(card.orgLife));
+        digest_.fold(static_cast<std::uint64_t>(card.orgAttack));
+        for (int marker = 0; marker < 64; ++marker) digest_.fold(card.has(static_cast<Marker>(marker)));
+        for (int list = 0; list < kStatusListCount; ++list) {
+            const auto& statuses = card.statuses(static_cast<StatusList>(list));
+            digest_.fold(statuses.size());
+            for (const CardStatusInfo& status : statuses) {
+                digest_.fold(static_cast<std::uint64_t>(status.name));
+                digest_.fold(std::bit_cast<std::uint32_t>(status.value));
+                digest_.fold(status.isRatio);
+                digest_.fold(static_cast<std::uint64_t>(status.rounds));
+                digest_.fold(static_cast<std::uint64_t>(status.extra));
+            }
+        }
+    }
+
     void actionStarted(Card& card, int skillId) override {
         digest_.fold(static_cast<std::uint64_t>(skillId));
         digest_.fold(static_cast<std::uint64_t>(card.hp));
@@ -96,16 +126,34 @@ private:
     }
     void battleOver(bool won) override { won_ = won; }
 
-    void applyCue(const Effect& cue) override { digest_.fold(static_cast<std::uint64_t>(cue.code)); }
+    void applyCue(const Effect& cue) override { foldEffect(cue); }
     void play(std::vector<Effect> effects, Continuation done) override {
-        for (const Effect& effect : effects) {
-            digest_.fold(static_cast<std::uint64_t>(effect.code));
-            digest_.fold(static_cast<std::uint64_t>(effect.from));
-            digest_.fold(static_cast<std::uint64_t>(effect.change));
-            digest_.fold(static_cast<std::uint64_t>(effect.life));
-            digest_.fold(static_cast<std::uint64_t>(effect.attack));
-        }
+        for (const Effect& effect : effects) foldEffect(effect);
         done();
+    }
+
+    void foldEffect(const Effect& effect) {
+        digest_.fold(static_cast<std::uint64_t>(effect.code));
+        digest_.fold(static_cast<std::uint64_t>(effect.from));
+        digest_.fold(static_cast<std::uint64_t>(effect.change));
+        digest_.fold(static_cast<std::uint64_t>(effect.life));
+        digest_.fold(static_cast<std::uint64_t>(effect.attack));
+        digest_.fold(static_cast<std::uint64_t>(effect.orgLife));
+        digest_.fold(static_cast<std::uint64_t>(effect.orgAttack));
+        digest_.fold(static_cast<std::uint64_t>(effect.particle));
+        digest_.fold(static_cast<std::uint64_t>(effect.burst));
+        digest_.fold(static_cast<std::uint64_t>(effect.icon));
+        digest_.fold(effect.flipped);
+        digest_.fold(effect.resisted);
+        digest_.fold(identity(effect.actor));
+        digest_.fold(identity(effect.target));
+        digest_.fold(effect.portrait ? static_cast<std::uint64_t>(*effect.portrait) : 2);
+        digest_.fold(static_cast<std::uint64_t>(effect.group.size()));
+        for (const Card* card : effect.group) digest_.fold(identity(card));
+        digest_.fold(static_cast<std::uint64_t>(effect.direction));
+        digest_.fold(static_cast<std::uint64_t>(effect.distance));
+        digest_.fold(std::bit_cast<std::uint32_t>(effect.scale));
+        digest_.fold(effect.sound ? std::hash<std::string_view>{}(effect.sound) : 0);
     }
 
     Random whim_;
