@@ -43,19 +43,28 @@ TEST_F(ArenaResults, ChestsFollowTheWins) {
 }
 
 TEST_F(ArenaResults, OnlyTheLastFingerLiftedOpensAChest) {
-    loseWith(R"({"result":4,"winTimes":4,"winGrade":5})");
+    loseWith(R"({"result":4,"winTimes":5,"winGrade":5})");
     player.press(chests().nth(0));
     player.press(chests().nth(1), 1);
     player.release();
-    EXPECT_EQ(chests().count(), 5);
+    EXPECT_EQ(chests().count(), 6);
     player.release(1);
-    EXPECT_EQ(chests().count(), 4);
+    EXPECT_EQ(chests().count(), 5);
 
     // A phone that takes the fingers away, for a call, leaves none down.
     player.press(chests().nth(0));
     player.press(chests().nth(1), 1);
     director().touches().cancelled();
     player.tap(chests().nth(0));
+    EXPECT_EQ(chests().count(), 4);
+
+    // One finger pressed again, its lift lost, is cancelled alone and still counts as down.
+    player.press(chests().nth(0));
+    player.press(chests().nth(1), 1);
+    player.press(chests().nth(1), 1);
+    player.release(1);
+    EXPECT_EQ(chests().count(), 4);
+    player.release();
     EXPECT_EQ(chests().count(), 3);
 }
 

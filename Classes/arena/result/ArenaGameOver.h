@@ -36,7 +36,8 @@ public:
     /// A chest opens, or a card shows, only when the last finger is lifted.
     bool touchBegan(const Touch&) override { return ++fingersDown_, true; }
     void touchEnded(const Touch& touch) override;
-    void touchCancelled(const Touch&) override { fingersDown_ = 0; }
+    /// Each finger that was counted down ends or is cancelled on its own.
+    void touchCancelled(const Touch&) override { --fingersDown_; }
     bool followsEveryFinger() const override { return true; }
 
 private:
