@@ -56,6 +56,28 @@ TEST_F(VipPages, EachLevelShowsItsProgressAndReward) {
     EXPECT_FALSE(player.sees<CardInfo>());
 }
 
+TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsInEitherFrame) {
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        player.quit();
+        player.setup.frame = frame;
+        startAtHome();
+        player.tapPicture("main-ACBN.png");
+        const auto levels = player.ofClass("ScrollView").with(player.picture("main-HUO-BN-B1*"));
+        const Rect view = levels->worldBounds();
+        int whole = 0;
+        for (engine::Node* button : player.picture("main-HUO-BN-B1*").in(levels).all()) {
+            const Rect box = button->worldBounds();
+            const bool inside = box.bottom() >= view.bottom() - 0.5f && box.top() <= view.top() + 0.5f;
+            const bool outside = box.top() <= view.bottom() + 0.5f || box.bottom() >= view.top() - 0.5f;
+            EXPECT_TRUE(inside || outside)
+                << frame.width << "x" << frame.height << ": a button is cut at " << box.bottom() << ".." << box.top()
+                << " by the list's " << view.bottom() << ".." << view.top();
+            whole += inside ? 1 : 0;
+        }
+        EXPECT_GE(whole, 6) << frame.width << "x" << frame.height;
+    }
+}
+
 TEST_F(VipPages, PromiseWhatTheRealmGrants) {
     startAtHome();
     const Json list = loadPropertyList(downloadPath("VipAcvityList_En.plist"));
