@@ -66,6 +66,8 @@ struct Options {
     bool recordRequests = false;
     /// For tests: called on the realm's own thread as a password is about to be checked, outside transactions.
     std::function<void()> whileCheckingPassword;
+    /// For tests: called on the realm's own thread as a new password is about to be hashed, outside transactions.
+    std::function<void()> whileHashingPassword;
 };
 
 }  // namespace realm

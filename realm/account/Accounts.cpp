@@ -130,7 +130,9 @@ void prepareCheck(Request& request, std::string_view nameField, std::string_view
 void prepareNewPassword(Request& request, std::string_view passwordField, bool hashNow) {
     PasswordWork& work = workOf(request);
     work.newPassword = passwordField.empty() ? randomPassword() : request.text(passwordField);
-    if (hashNow) work.newHash = hash(request.world, work.newPassword);
+    if (!hashNow) return;
+    if (request.world.options.whileHashingPassword) request.world.options.whileHashingPassword();
+    work.newHash = hash(request.world, work.newPassword);
 }
 
 bool provesAccount(const Request& request) {

@@ -33,11 +33,18 @@ Reply changePassword(Request& request) {
     return ok();
 }
 
+/// The bound account whose name and e-mail the recovery form gives.
+std::optional<Account> recoveredAccount(Request& request) {
+    std::optional<Account> account = accounts::find(request.world, request.text("user_name"));
+    if (!account || !account->isBound() || account->email != request.text("user_email")) return std::nullopt;
+    return account;
+}
+
 Reply recoverPassword(Request& request) {
     constexpr int kNoMatch = 1, kSent = 3;
     World& world = request.world;
-    const std::optional<Account> account = accounts::find(world, request.text("user_name"));
-    require(account && account->isBound() && account->email == request.text("user_email"), kNoMatch);
+    const std::optional<Account> account = recoveredAccount(request);
+    require(account.has_value(), kNoMatch);
     accounts::issueRecoveryPassword(request, account->id);
     const Letter letter{
         account->email,
@@ -80,7 +87,12 @@ void installCredentials(Rules& rules) {
     };
     Endpoint& recovery = rules.openEndpoint("email/pwdfindback.php", recoverPassword);
     recovery.integerResult = true;
-    recovery.prepare = [](Request& request) { accounts::prepareNewPassword(request); };
+    recovery.prepare = [](Request& request) {
+        // Only a form that names an account and its e-mail is worth a hash.
+        bool matches = false;
+        request.world.transact([&] { matches = recoveredAccount(request).has_value(); });
+        accounts::prepareNewPassword(request, {}, matches);
+    };
     Endpoint& binding = rules.endpoint("Binding.php", bindAccount);
     // Here the usual code for a missing session means that the name is taken.
     binding.noSession = result::kSuperseded;

@@ -73,16 +73,23 @@ Reply checkVersion(Request& request) {
     return answer(kMayPlay, reply);
 }
 
+/// A device's id is no secret, so a device account gets a name and a password of our making.
+bool isForDevice(const Request& request) { return request.text("auto") == "1"; }
+
+bool isValidRegistration(const Request& request) {
+    return accounts::isValidName(request.text("username")) && accounts::isValidPassword(request.text("password")) &&
+           accounts::isValidEmail(request.text("email"));
+}
+
 Reply registerAccount(Request& request) {
     constexpr int kTaken = 3, kCreated = 4;
     World& world = request.world;
-    // A device's id is no secret, so a device account gets a name and a password of our making.
-    const bool forDevice = request.text("auto") == "1";
+    const bool forDevice = isForDevice(request);
     const std::string name = forDevice ? "" : request.text("username");
     const std::string email = forDevice ? "" : request.text("email");
     const std::string& password = accounts::newPassword(request);
     if (!forDevice) {
-        require(accounts::isValidName(name) && accounts::isValidPassword(password) && accounts::isValidEmail(email));
+        require(isValidRegistration(request));
         require(!accounts::find(world, name), kTaken);
     }
     const Account account = accounts::create(world, name, accounts::newHash(request), email);
@@ -157,7 +164,9 @@ void installLogin(Rules& rules) {
     const auto checkLogin = [](Request& request) { accounts::prepareCheck(request, "username", "password", true); };
     rules.openEndpoint("verfyversion.php", checkVersion).prepare = checkLogin;
     rules.openEndpoint("RegisterAccount.php", registerAccount).prepare = [](Request& request) {
-        accounts::prepareNewPassword(request, request.text("auto") == "1" ? "" : "password");
+        const bool forDevice = isForDevice(request);
+        // A form that is refused anyway is not worth a hash.
+        accounts::prepareNewPassword(request, forDevice ? "" : "password", forDevice || isValidRegistration(request));
     };
     rules.openEndpoint("RegisterHeroInfo_.php", registerPlayer);
     rules.openEndpoint("LoginAccount.php", logInAccount).prepare = checkLogin;

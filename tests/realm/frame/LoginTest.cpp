@@ -24,6 +24,14 @@ struct CheckWatch {
         const std::lock_guard lock(mutex);
         return checks;
     }
+    void hashing() {
+        const std::lock_guard lock(mutex);
+        ++hashes;
+    }
+    int hashesSoFar() {
+        const std::lock_guard lock(mutex);
+        return hashes;
+    }
     void onNextCheck(std::function<void()> action) {
         const std::lock_guard lock(mutex);
         duringCheck = std::move(action);
@@ -32,13 +40,18 @@ struct CheckWatch {
     std::mutex mutex;
     std::function<void()> duringCheck;
     int checks = 0;
+    int hashes = 0;
     /// What the action saw, written under the mutex.
     std::string seen;
 };
 
 class Logins : protected CheckWatch, public FrameTest {
 protected:
-    Logins() : FrameTest([this](Options& options) { options.whileCheckingPassword = [this] { checking(); }; }) {}
+    Logins()
+        : FrameTest([this](Options& options) {
+              options.whileCheckingPassword = [this] { checking(); };
+              options.whileHashingPassword = [this] { hashing(); };
+          }) {}
 
     /// The result of a login from that address, and whether the password was checked.
     std::pair<int, bool> logIn(const Credentials& who, std::string_view password,
@@ -139,6 +152,27 @@ TEST_F(Logins, ABindingChecksNoPasswordButTheCallersOwn) {
         const int before = checksSoFar();
         EXPECT_NE(caller->resultOf("Binding.php", form), 2);
         EXPECT_EQ(checksSoFar(), before) << (caller == &client ? "in Ada's session" : "without a session");
+    }
+}
+
+TEST_F(Logins, OnlyAFormThatCanSucceedIsWorthAHash) {
+    const std::string beaEmail = format("{}%40example.org", bea.account);
+    const struct {
+        std::string endpoint, form;
+        int result, hashes;
+    } posts[] = {
+        {"email/pwdfindback.php", "user_name=nobody&user_email=n%40example.org", 1, 0},
+        {"email/pwdfindback.php", format("user_name={}&user_email=x%40example.org", bea.account), 1, 0},
+        {"email/pwdfindback.php", format("user_name={}&user_email={}", bea.account, beaEmail), 3, 1},
+        {"RegisterAccount.php", "DeviceID=d&username=_x&password=secret1&email=c%40example.org&auto=0",
+         result::kRefused, 0},
+        {"RegisterAccount.php", "DeviceID=d&username=cleo&password=secret1&email=c%40example.org&auto=0", 4, 1},
+    };
+    for (const auto& post : posts) {
+        const int before = hashesSoFar();
+        const int result = HttpClient(realm).resultOf(post.endpoint, post.form);
+        EXPECT_EQ(result, post.result) << post.form;
+        EXPECT_EQ(hashesSoFar() - before, post.hashes) << post.form;
     }
 }
 
