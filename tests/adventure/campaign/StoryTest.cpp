@@ -105,6 +105,21 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     EXPECT_TRUE(player.sees(player.ofClass("MapLayer"))) << player.screen();
 }
 
+TEST_F(Story, TheDialogueBoxStaysBelowTheSideBarsCardsButton) {
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        player.quit();
+        player.setup.frame = frame;
+        startAtMap({2, 3, 3});
+        openFirstChapter();
+        player.tap(stage(2));
+        player.untilPicture("npc-maren.png");
+        const float top = player.picture("TALKtextBG.png")->worldBounds().top();
+        // The caption stands below its button: above the box, it has the whole button above it too.
+        const Rect caption = player.text("L_cards")->worldBounds();
+        EXPECT_GE(caption.bottom(), top) << frame.width << "x" << frame.height;
+    }
+}
+
 TEST_F(Story, ATapWhileALineIsTypedShowsItWholeAndTheNextTapGoesOn) {
     startAtMap({2, 3, 3});
     openFirstChapter();
