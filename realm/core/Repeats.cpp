@@ -17,8 +17,11 @@ constexpr std::string_view kTable = R"(
 
 void install(Rules& rules) {
     rules.schema(std::string(kTable));
-    // The first version kept one reply for each player and endpoint.
+    // The first version kept one reply for each player and endpoint; folders older than that have no such table.
     rules.migration(1, std::string(kTable) + R"(
+        CREATE TABLE IF NOT EXISTS last_replies (
+            player INTEGER NOT NULL, endpoint TEXT NOT NULL, request TEXT NOT NULL, reply TEXT NOT NULL,
+            PRIMARY KEY (player, endpoint));
         INSERT INTO given_replies (player, endpoint, request, reply)
             SELECT player, endpoint, request, reply FROM last_replies;
         DROP TABLE last_replies;)");

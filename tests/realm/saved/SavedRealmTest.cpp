@@ -105,6 +105,12 @@ TEST_F(SavedRealm, EveryPlayerCardAndBalanceIsFoundAndThePasswordsStillWork) {
     EXPECT_EQ(client.resultOf("LoginAccount.php", "username=cato_three&password=secret3"), 2);
 }
 
+TEST_F(SavedRealm, AFolderFromBeforeRequestsWereRepeatedOpensToo) {
+    Database(folder + "/realm.sqlite").script("DROP TABLE last_replies");
+    Realm realm(options);
+    realm.withPlayer(1001, [](Player& player) { EXPECT_EQ(player.balance(Currency::Gold), 51040); });
+}
+
 TEST_F(SavedRealm, AFolderOfANewerVersionIsLeftAlone) {
     Database(folder + "/realm.sqlite").script("PRAGMA user_version = 1000");
     try {
