@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "Classes/foundation/app/EntryPoints.h"
 #include "Classes/foundation/model/Hero.h"
 #include "Classes/foundation/net/GlobalSchedule.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr const char* kAwards = "day_award_num.php";
 constexpr const char* kStamina = "updateherostamina.php";
+constexpr auto kRealPause = std::chrono::milliseconds(10);
 
 class Lifecycle : public support::GameTest {};
 
@@ -71,6 +75,16 @@ TEST_F(Lifecycle, ANewDevicesPlayerHasNoKeyAndStillChatsAgainOnTheReturn) {
     player.until(authorized, "the chat's authorization");
 
     player.background();
+    // The realm hears of the closed line on its own thread, in real time, while the game's clock runs far ahead: a
+    // newcomer's second line is refused while the first is still open.
+    const realm::Id newcomer = realm.newestPlayer();
+    const auto realmHearsTheLine = [&] {
+        bool open = false;
+        realm.transact([&](realm::World& world) { open = world.chat.isOnline(newcomer); });
+        return open;
+    };
+    for (int look = 0; look < 500 && realmHearsTheLine(); ++look) std::this_thread::sleep_for(kRealPause);
+    ASSERT_FALSE(realmHearsTheLine()) << "the realm keeps the line that the game closed";
     player.skip(100);
     player.foreground();
     player.until(authorized, "the chat's authorization after the return");
