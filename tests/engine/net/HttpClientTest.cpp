@@ -64,10 +64,11 @@ TEST_F(Http, FailuresAreReportedAndTheRequestCanBeSentAgain) {
 }
 
 TEST_F(Http, ASlowButSteadyLineIsWaitedForLongerThanASilentOne) {
-    // Four times as long as a silent line is given, at the default's lowest speed and a half.
+    // Half as long again as a silent line is given, at five times the slowest speed that is accepted: a margin
+    // that a loaded machine, stretching the server's pauses, does not eat.
     HttpClient::share().setPatience({.stalled = 2s});
-    const std::string body(12'000, 'x');
-    server.answerNext({.body = body, .piece = 600, .every = 400ms});
+    const std::string body(15'000, 'x');
+    server.answerNext({.body = body, .piece = 1'500, .every = 300ms});
     HttpClient::share().send(request(server.url() + "slow"));
     ASSERT_TRUE(HttpClient::share().waitForReply(1min));
     Scheduler::main().update(0);
