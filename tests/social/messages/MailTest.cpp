@@ -1,4 +1,6 @@
 #include "Classes/foundation/model/Hero.h"
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "engine/scene/Label.h"
 #include "tests/social/messages/MessagesTest.h"
 #include "tests/support/SecondPlayer.h"
 
@@ -64,6 +66,31 @@ TEST_F(Mail, ReadingMarksOnceAndDeletingReturnsToTheList) {
     EXPECT_EQ(realm.requestCount(kEndpoint), requests);
     tapRow("L_sc");
     EXPECT_TRUE(player.seesLabel("older") && !player.seesLabel(odd));
+}
+
+// The sender line is three labels placed by their widths, so a short word such as "Von" once ran into the name. Their
+// boxes, with the spaces that the texts carry, must not touch.
+TEST_F(Mail, TheSenderLineKeepsItsWordsApartInEveryLanguage) {
+    ann.mail(account().playerId, "Hello");
+    startAtHome();
+    openMailbox();
+    const auto lines = [&](const support::Query& query) {
+        const auto& words = dynamic_cast<const engine::Label&>(query.node());
+        return words.toWorldTransform().apply(words.linesBounds());
+    };
+    for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English,
+                                    Language::German, Language::Russian}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        YLocalizedStringGetter::share().chooseLanguage(language);
+        read("Hello");
+        const engine::Rect from = lines(player.text("F_lz"));
+        const engine::Rect name = lines(player.label("Ann"));
+        const engine::Rect to = lines(player.text("F_dxx"));
+        EXPECT_GE(name.left() - from.right(), 2);
+        EXPECT_GE(to.left() - name.right(), 2);
+        player.tap(player.scrollTo(player.picture("MBN-back-14.png")));
+        player.wait(1);
+    }
 }
 
 TEST_F(Mail, AMailTooLongForTheRealmKeepsItsTextToBeShortened) {
