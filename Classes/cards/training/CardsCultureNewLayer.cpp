@@ -1,6 +1,7 @@
 #include "Classes/cards/training/CardsCultureNewLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/cards/rebirth/CardRebornManager.h"
 #include "Classes/cards/strip/ListTab.h"
@@ -94,6 +95,11 @@ void CardsCultureNewLayer::addCaptions(Menu& menu) {
 
     attackGain_ = preview_->add(label("", 18, kGainColour)).atFraction(0.6f, 0.76f);
     lifeGain_ = preview_->add(label("", 18, kGainColour)).atFraction(0.6f, 0.26f);
+    // Each gain's icon goes with its line, so that the row of the gain not shown stays empty.
+    for (const auto& [gain, icon] :
+         {std::pair(attackGain_, "cards-gainATK.png"), std::pair(lifeGain_, "cards-gainHP.png")}) {
+        gain->add(sprite(icon)).anchor(1, 0.5f).at(-0.25f * gain->height(), gain->height() / 2);
+    }
     chance_ = add(label("", 14, kChanceColour), kCaptionZ).anchor(0.5f, 0).at(slot.at(0.6f, 1) + gap);
 }
 

@@ -27,6 +27,8 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     pour(7, 3);
     EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 180%"))
         << "three liquids at 60 each, the gain of one: " << player.screen();
+    EXPECT_TRUE(player.seesPicture("cards-gainATK.png") && !player.seesPicture("cards-gainHP.png"))
+        << "an icon only beside the gain shown";
 
     realm.loseNextReply(kEndpoint);
     pressTrain();
@@ -40,6 +42,7 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     pour(1, 2);
     EXPECT_TRUE(player.seesLabel(text("L_life") + ": + 2") && player.seesLabel(text("L_cgl") + " 100%"))
         << "only one was held";
+    EXPECT_TRUE(player.seesPicture("cards-gainHP.png") && !player.seesPicture("cards-gainATK.png"));
     pressTrain();
     acknowledge("L_pykpTips3");
     EXPECT_EQ(std::pair(card->atk, card->hp), std::pair(attack + 3, life + 2));
