@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kGap = 10;
 constexpr int kItemsInFirstRow = 4;
-// As on a material's tile, which stands beside these.
+// As on a material's tile, which stands beside these. The counts of cards and drawings, which stand beside their
+// pictures, take the tiles' blue too, so that every count on the screen reads alike.
 constexpr Colour kNameYellow{242, 222, 26};
 constexpr Colour kCountBlue{24, 116, 230};
 
@@ -77,7 +78,7 @@ std::optional<float> GameOver::showCardSpr() {
         add(face, 2).at(1024 * number + 182, target.y).run(slideIn(0.1f * number, 0.1f, target));
         bottom = face->bounds().bottom();
         if (count > 1) {
-            face->add(boldLabel(format("X{}", count), 16), 99).atFraction(1.07f, 0.05f);
+            face->add(boldLabel(format("X{}", count), 16, kCountBlue), 99).atFraction(1.07f, 0.05f);
             log("卡牌名字：{}===={}", listId, count);
         }
         if (card.star >= 4 && !sharePending_) {
@@ -91,7 +92,7 @@ std::optional<float> GameOver::showtuzhi(std::optional<float> ceiling) {
     std::optional<float> bottom;
     for (int index = 0; const NewTuzi& drawing : rewards_.drawings) {
         const auto tile = GeneralMethod::getDrawingSprite(DrawingData(drawing.listId));
-        const auto count = boldLabel(format("X{}", drawing.count), 16);
+        const auto count = boldLabel(format("X{}", drawing.count), 16, kCountBlue);
         tile->add(count).anchor(0, 0.5f).at(tile->width() + 2, kGap);
         log("返回个数{}", drawing.count);
         const Point target{0.86 * visible().centre().x + (tile->width() + kGap + count->width()) * index,

@@ -36,6 +36,9 @@ TEST_F(Result, AWonStageBringsItsGoodsIntoTheProfile) {
     EXPECT_EQ(hero().drawings.size(), drawings + 2);
     EXPECT_TRUE(hero().lastStoryWon);
     EXPECT_EQ(player.count(player.label("X2")), 2);
+    for (int nth = 0; nth < 2; ++nth) {
+        EXPECT_EQ(player.label("X2").nth(nth)->colour(), player.label("X 3")->colour()) << "as on the stone's tile";
+    }
     EXPECT_FALSE(player.sees(player.card("151")));
 
     player.tap(player.card("92"));
