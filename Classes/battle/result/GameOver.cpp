@@ -1,5 +1,7 @@
 #include "Classes/battle/result/GameOver.h"
 
+#include <algorithm>
+
 #include "Classes/battle/result/LevelUpPanel.h"
 #include "Classes/foundation/app/MusicForUI.h"
 #include "Classes/foundation/app/PlatformOperation.h"
@@ -68,7 +70,11 @@ void GameOver::addTowerLine() {
         plate.add(boldLabel(line, 21, PointConversion::getGreen())).centred();
     } else {
         plate.add(boldLabel(text("Msg_ctjd"), 21, colour::red)).centred();
-        add(conditionLabel(), 2).at(place - Point(0, 0.2f * centre.y));
+        const Label& condition = *add(conditionLabel(), 2).at(place - Point(0, 0.2f * centre.y));
+        // The floor that does not count fills the room under the condition.
+        const float room = condition.bounds().bottom() - visible().bottom();
+        Sprite& emblem = *add(sprite("tower-unmet.png"), 1).at(place.x, visible().bottom() + room / 2);
+        emblem.setScale(std::min(1.0f, 0.85f * room / emblem.height()));
     }
 }
 

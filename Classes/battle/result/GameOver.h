@@ -67,6 +67,7 @@ private:
     bool isSummaryAlone() const;
     /// Takes the place of the goods on a screen that has none.
     void addEmblem(bool won);
+    void addCrest();
     Placed<Label> addTitle(const char* key);
 
     Weak<GameOverDelegate> owner_;

@@ -155,13 +155,21 @@ void GameOver::DataLoad(const char* titleKey) {
 
 void GameOver::addEmblem(bool won) {
     const Point centre = visible().centre();
-    const bool above = isSummaryAlone();
-    // Alone, the summary stands in the middle and the emblem above it; otherwise the emblem fills the room under it.
-    const Point place = above ? Point(centre.x, 0.79f * visible().height()) : Point(0.93f * centre.x, 0.8f * centre.y);
-    const float scale = above ? 0.6f : 1.15f;
-    if (won)
-        add(sprite("victory-light.png"), 1).at(place).scale(0.9f * scale).run(act::forever(act::rotateBy(20, 360)));
-    add(sprite(won ? "victory-icon.png" : "lost-icon.png"), 1).at(place).scale(scale);
+    if (isSummaryAlone()) return addCrest();
+    // The emblem fills the room under the summary.
+    const Point place{0.93f * centre.x, 0.8f * centre.y};
+    if (won) add(sprite("victory-light.png"), 1).at(place).scale(1.035f).run(act::forever(act::rotateBy(20, 360)));
+    add(sprite(won ? "victory-icon.png" : "lost-icon.png"), 1).at(place).scale(1.15f);
+}
+
+/// Alone, the title and the summary stand in the middle of the screen, inside a wreath whose cup stands above them.
+void GameOver::addCrest() {
+    constexpr float kCupHeight = 0.8f;
+    Sprite& crest = *add(sprite("victory-crest.png"), 1).at(visible().centre());
+    crest.add(sprite("victory-light.png"), -1)
+        .atFraction(0.5f, kCupHeight)
+        .scale(0.55f)
+        .run(act::forever(act::rotateBy(20, 360)));
 }
 
 }  // namespace game

@@ -248,6 +248,38 @@ TEST_F(Result, TheTowerHearsWhetherTheConditionWasMet) {
     EXPECT_EQ(hero().taskNum, kMission + 1);
 }
 
+TEST_F(Result, LittleToShowStillFillsTheScreenFromTopToBottom) {
+    prepare(Odds::Win);
+    const std::pair<const char*, Callback> results[] = {
+        {"a stage won without goods", [this] { winStage(); }},
+        {"a tower floor won without its condition",
+         [this] {
+             hero().towerTopFloor = 1;
+             enemy().fillFromStageReply(enemy().reply);
+             enemy().condition = 24;
+             realm.answerNext("towerAward.php", R"({"result":"2"})");
+             enter(BattleMode::Tower, SceneType::Tower);
+             skipBattle();
+         }},
+    };
+    for (const auto& [name, play] : results) {
+        play();
+        player.wait(1.2);
+        // What the screen shows, but its background, which covers all of it.
+        float lowest = visible().top(), highest = visible().bottom();
+        for (const Ptr<Node>& child : player.the<GameOver>()->children()) {
+            const Rect bounds = child->bounds();
+            if (!child->isVisible() || (bounds.contains(visible().at(0, 0)) && bounds.contains(visible().at(1, 1)))) {
+                continue;
+            }
+            lowest = std::min<float>(lowest, bounds.bottom());
+            highest = std::max<float>(highest, bounds.top());
+        }
+        EXPECT_LT(lowest, visible().bottom() + 0.25f * visible().height()) << name;
+        EXPECT_GT(highest, visible().bottom() + 0.75f * visible().height()) << name;
+    }
+}
+
 TEST_F(Result, ATowerLevelUpAddsNoSecondBar) {
     prepare(Odds::Win);
     hero().towerTopFloor = 1;
