@@ -7,6 +7,7 @@
 #include "realm/Subsystems.h"
 #include "realm/account/Accounts.h"
 #include "realm/model/Newcomers.h"
+#include "realm/model/Player.h"
 #include "realm/net/ChatConnection.h"
 #include "realm/net/Listener.h"
 #include "realm/net/WebServer.h"
@@ -111,7 +112,13 @@ Credentials Realm::createPlayer(std::string_view nickname) {
         credentials.playerId = accounts::create(world, credentials.account, accounts::hash(world, credentials.password),
                                                 credentials.account + "@example.org")
                                    .id;
-        createPerson(world, credentials.playerId, nickname);
+        Player& player = createPerson(world, credentials.playerId, nickname);
+        // People choose their own heads, so a crowd of them does not look alike. The name picks one, so that a
+        // player arranged in any order always looks the same.
+        constexpr std::uint32_t kHeads = 12;
+        std::uint32_t hash = 0;
+        for (const char letter : nickname) hash = 31 * hash + static_cast<unsigned char>(letter);
+        player.headPicture = engine::format("headpic{:02}.png", 1 + hash % kHeads);
     });
     return credentials;
 }

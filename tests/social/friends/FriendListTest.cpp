@@ -7,28 +7,33 @@ using testing::HasSubstr;
 
 class FriendsList : public FriendsTest {};
 
-TEST_F(FriendsList, RowsShowTitlesAndTimes) {
+TEST_F(FriendsList, RowsShowTitlesTimesAndTheirOwnHeads) {
     const struct {
         int points, level, last;
         const char* shown;
+        const char* head;
     } cases[] = {
-        {59, 7, 59, "|Lv07|Online just now|"},
-        {60, 10, 60, "|Lv10|Last seen 1 min ago|Actions|Acquaintance|"},
-        {240, 1, 3599, "59 min ago|Actions|Good friend|Friendship: |240"},
-        {241, 1, 3600, "Last seen 1 h ago|Actions|Trusted friend"},
-        {300, 1, 7300, "2 h ago|Actions|Sworn ally"},
+        {59, 7, 59, "|Lv07|Online just now|", "headpic01.png"},
+        {60, 10, 60, "|Lv10|Last seen 1 min ago|Actions|Acquaintance|", "headpic07.png"},
+        {240, 1, 3599, "59 min ago|Actions|Good friend|Friendship: |240", "headpic02.png"},
+        {241, 1, 3600, "Last seen 1 h ago|Actions|Trusted friend", "headpic12.png"},
+        {300, 1, 7300, "2 h ago|Actions|Sworn ally", "headpic05.png"},
     };
     Json friends;
     for (const auto& each : cases) {
         friends.push(Json::object({{"name", format("P{}", each.points)},
-                                   {"headPic", "headpic01.png"},
+                                   {"headPic", each.head},
                                    {"num", each.points},
                                    {"level", each.level},
                                    {"last", each.last}}));
     }
     realm.answerNext("friend.php", Json::object({{"result", "2"}, {"gift", "1234"}, {"Friends", friends}}).dump());
     startAtFriends();
-    for (const auto& each : cases) EXPECT_THAT(rowOf(format("P{}", each.points)).text(), HasSubstr(each.shown));
+    for (const auto& each : cases) {
+        const support::Query row = rowOf(format("P{}", each.points));
+        EXPECT_THAT(row.text(), HasSubstr(each.shown));
+        EXPECT_TRUE(player.sees(player.picture(each.head).in(row))) << each.head;
+    }
     EXPECT_FALSE(player.sees(player.text("F_psxf").in(rowOf("P59"))));
     EXPECT_EQ(rowOf("P59").centre().y, rowOf("P60").centre().y);
     EXPECT_EQ(rowOf("P59").centre().x, rowOf("P240").centre().x);
