@@ -193,10 +193,18 @@ TEST_F(Result, FightingAgainCostsWhatTheStagesTrackAsksAndOtherwiseOffersTheMall
     EXPECT_TRUE(player.seesPicture("store-stamina.png"));
 }
 
-TEST_F(Result, ADefeatsShortcutsOpenOnlyWhatIsUnlocked) {
+TEST_F(Result, ADefeatsShortcutsHaveOneSizeOfCaptionAndOpenOnlyWhatIsUnlocked) {
     prepare(Odds::Lose);
     enterStage();
     skipBattle();
+    // "Upgrade cards" is too long for its button at the given size, "Draw" is not.
+    const auto labelOf = [this](std::string_view key) -> const engine::Label& {
+        return static_cast<const engine::Label&>(player.text(key).node());
+    };
+    const auto sizeOf = [&](std::string_view key) { return labelOf(key).style().size; };
+    EXPECT_LT(sizeOf("L_kpsj"), labelOf("L_kpsj").givenSize());
+    EXPECT_EQ(sizeOf("L_ck"), sizeOf("L_kpsj"));
+    EXPECT_EQ(sizeOf("L_qhzb"), sizeOf("L_kpsj"));
     hero().level = 2;
     player.tapText("L_kpsj");
     EXPECT_TRUE(player.seesText("levelLimit6"));
