@@ -39,7 +39,7 @@ void addDescription(Node& row, std::string description, float heightShare) {
 Ptr<MenuItem> withPrice(Ptr<MenuItem> item, Price price, const char* captionKey, FontSize captionSize) {
     const float width = item->width();
     item->add(sprite(price.currencyPicture()), 1).atFraction(0.1f, 0.5f);
-    item->add(fitted(boldLabel(std::to_string(price.amount), 20), 0.3f * width), 1)
+    item->add(fitted(boldLabel(addCommaToNumber(price.amount), 20), 0.3f * width), 1)
         .anchor(1, 0.5f)
         .atFraction(0.49f, 0.5f);
     item->add(fitted(boldLabel(text(captionKey), captionSize, kCaptionColour), 0.42f * width), 1)

@@ -125,6 +125,19 @@ TEST_F(Draws, AgainInACurrencyThatIsNotKnownDrawsNothingAndGivesTheShopBack) {
     EXPECT_TRUE(bar().isVisible() && !player.sees<ShowCard>()) << player.screen();
 }
 
+// A price stands below the gold counter, so it is written the same way.
+TEST_F(Draws, AndTheMallWriteTheirPricesWithThousandsSeparators) {
+    startInShop();
+    const auto price = [&](std::string_view icon) {
+        const auto offer = player.picture("store-bnBG.png").with(player.picture(icon));
+        player.scrollTo(player.picture(icon), list());
+        return offer.text();
+    };
+    EXPECT_THAT(price(kGoldRow), HasSubstr("5,000"));
+    player.tapText("S_sc");
+    EXPECT_THAT(price("store-present.png"), HasSubstr("2,000"));
+}
+
 TEST_F(Draws, ARequestWithoutAReplyLeavesTheGemCounterAsItWas) {
     give(Currency::Gems, 300);
     startInShop();
