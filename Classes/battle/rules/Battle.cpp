@@ -55,7 +55,10 @@ void Battle::storeLife(Card& card, int life) {
     life = std::max(life, 0);
     const int before = std::exchange(card.hp, life);
     lifeChanged |= before != life;
-    unburied |= life == 0 && before != 0;
+    const bool died = life == 0 && before != 0;
+    unburied |= died;
+    deadOnFields |= died;
+    decksUntested |= died;
 }
 
 void Battle::storeHeroLife(SideId id, int life) {

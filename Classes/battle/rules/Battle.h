@@ -52,6 +52,11 @@ public:
     bool lifeChanged = false;  ///< Of any card or hero, in this round.
     /// A card's life has reached 0, or a dead card has landed, since the fields were last searched for the dead.
     bool unburied = false;
+    /// The same since the dead last left the fields. Set at the start, as is the next, for cards dealt dead.
+    bool deadOnFields = true;
+    /// A card's life has reached 0 since the end test last searched the decks. Only a death can leave a side without a
+    /// living card.
+    bool decksUntested = true;
     std::vector<Effect> effects;  ///< Of the running action.
     /// Off when nobody is going to play the records: without a display, and in a quick battle.
     bool keepsEffects = true;

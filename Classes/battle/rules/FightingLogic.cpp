@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/model/Hero.h"
@@ -80,31 +81,45 @@ void deal(Battle& battle, SideId id, CardList cards) {
     }
 }
 
-/// How many cards each set of up to five holds.
-constexpr auto kSetSizes = [] {
-    std::array<int, 1 << kRowSize> sizes{};
-    for (unsigned set = 1; set < sizes.size(); ++set) sizes[set] = sizes[set & (set - 1)] + 1;
-    return sizes;
+/// A set of hand positions, in increasing order.
+using Positions = std::array<std::uint8_t, kLargestChoice>;
+
+/// The sets of each size from 2 to the largest choice among as many hand cards as a hand holds, each list in hand
+/// order: by the first position, then by the second, and so on.
+struct SetsOfSize {
+    std::array<Positions, 10> sets{};  // Five choose two, the most of any size.
+    int count = 0;
+};
+constexpr auto kSets = [] {
+    std::array<std::array<SetsOfSize, kLargestChoice + 1>, kRowSize + 1> all{};
+    for (int cards = 0; cards <= kRowSize; ++cards) {
+        // The first card as the highest bit: counting down visits the sets in hand order.
+        for (unsigned set = (1u << cards) - 1; set > 0; --set) {
+            const int size = std::popcount(set);
+            if (size < 2 || size > kLargestChoice) continue;
+            SetsOfSize& sets = all[cards][size];
+            Positions& positions = sets.sets[sets.count++];
+            for (int index = 0, taken = 0; index < cards; ++index) {
+                if ((set >> (cards - 1 - index) & 1) != 0) positions[taken++] = static_cast<std::uint8_t>(index);
+            }
+        }
+    }
+    return all;
 }();
 
-/// Of every size from 2 to `largest`, the dearest affordable set of hand cards, the first of equals; 0 for none.
-/// A set has the first card as its highest bit, so counting down visits the sets in hand order.
-std::array<unsigned, kRowSize + 1> bestSets(const Side& side, const ShortList<int>& costs, int largest) {
-    std::array<int, 1 << kRowSize> totals;  // Each is written before it is read.
-    totals[0] = 0;
-    for (unsigned set = 1; set < 1u << costs.size(); ++set) {
-        const int lowest = std::countr_zero(set);
-        totals[set] = totals[set & (set - 1)] + costs[costs.size() - 1 - lowest];
-    }
-    std::array<unsigned, kRowSize + 1> best{};
-    std::array<int, kRowSize + 1> bestTotals{};
-    for (unsigned set = (1u << costs.size()) - 1; set > 0; --set) {
-        const int size = kSetSizes[set];
-        const int total = totals[set];
+/// The dearest affordable set of that size, the first of equals; null for none.
+const Positions* bestSet(const Side& side, const ShortList<int>& costs, int size) {
+    const SetsOfSize& sets = kSets[costs.size()][size];
+    const Positions* best = nullptr;
+    int bestTotal = 0;
+    for (int index = 0; index < sets.count; ++index) {
+        const Positions& positions = sets.sets[index];
+        int total = 0;
+        for (int taken = 0; taken < size; ++taken) total += costs[positions[taken]];
         // Without branches, as which set wins is all but unpredictable.
-        const bool wins = (size >= 2) & (size <= largest) & (total <= side.budget) & (total > bestTotals[size]);
-        best[size] = wins ? set : best[size];
-        bestTotals[size] = wins ? total : bestTotals[size];
+        const bool wins = (total <= side.budget) & (total > bestTotal);
+        best = wins ? &positions : best;
+        bestTotal = wins ? total : bestTotal;
     }
     return best;
 }
@@ -166,13 +181,10 @@ ShortList<Card*> FightingAI(const Side& side) {
         affordable += cost <= side.budget;
     }
     ShortList<Card*> choice;
-    const int largest = std::min(affordable, kLargestChoice);
-    const std::array<unsigned, kRowSize + 1> best = largest >= 2 ? bestSets(side, costs, largest) : decltype(best){};
-    for (int size = largest; size >= 2; --size) {
-        if (best[size] == 0) continue;
-        for (int index = 0; index < costs.size(); ++index) {
-            if ((best[size] >> (costs.size() - 1 - index) & 1) != 0) choice.push_back(side.hand[index]);
-        }
+    for (int size = std::min(affordable, kLargestChoice); size >= 2; --size) {
+        const Positions* best = bestSet(side, costs, size);
+        if (!best) continue;
+        for (int taken = 0; taken < size; ++taken) choice.push_back(side.hand[(*best)[taken]]);
         return choice;
     }
     if (Card* card = bestSingle(side, costs)) choice.push_back(card);

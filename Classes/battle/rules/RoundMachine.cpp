@@ -137,6 +137,7 @@ void RoundMachine::land(Card& card) {
     side.field.push_back(&card);
     card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
     battle_.unburied |= !card.isAlive();
+    battle_.deadOnFields |= !card.isAlive();
 
     cardPlayedThisRound_ = true;
     attackPhase_ = false;
@@ -171,7 +172,7 @@ void RoundMachine::PassiveCards() {
 
 void RoundMachine::isCardFight() {
     log("返回7");
-    if (FightingLogic::getEnemyAllCardDeth(battle_) || FightingLogic::getMyAllCardDeth(battle_)) return gameOver();
+    if (isOver()) return gameOver();
     if (battle_.quickRequested) {
         log("返回11");
         setQuick();
@@ -185,6 +186,14 @@ void RoundMachine::isCardFight() {
 
     if (opponentActs && !battle_.normalOrder) refillHand(SideId::Opponent);
     attackAction();
+}
+
+bool RoundMachine::isOver() {
+    if (std::exchange(battle_.decksUntested, false)) {
+        return FightingLogic::getEnemyAllCardDeth(battle_) || FightingLogic::getMyAllCardDeth(battle_);
+    }
+    // Both decks still hold a living card.
+    return battle_.opponent.life == 0 || battle_.outOfRounds || battle_.player.life == 0;
 }
 
 void RoundMachine::attackAction() {
@@ -286,7 +295,7 @@ void RoundMachine::addDeathCardNum(SideId id, Card& card) {
 // Turns and rounds
 
 void RoundMachine::moveMyAttakCard() {
-    FightingLogic::RemoveDeathAtkCard(battle_);
+    if (std::exchange(battle_.deadOnFields, false)) FightingLogic::RemoveDeathAtkCard(battle_);
     presenter_.fieldsClosedUp();
 }
 

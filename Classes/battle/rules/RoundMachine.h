@@ -71,6 +71,8 @@ private:
     void setQuick();
 
     void isCardFight();
+    /// Whether the end test ends the battle.
+    bool isOver();
     void attackAction();
     void attackRound();
     void CardRefresh();
