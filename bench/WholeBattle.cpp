@@ -18,7 +18,11 @@ struct TurnCounter : BattlePresenter {
     void fieldsClosedUp() override { ++turns; }
     void battleOver(bool) override { ++turns; }  // The last turn is cut short.
 
+    /// A skill or a normal attack. Fuller fields make more of them in a turn.
+    void actionStarted(Card&, int) override { ++actions; }
+
     double turns = 0;
+    double actions = 0;
 };
 
 void WholeBattle(benchmark::State& state) {
@@ -43,6 +47,7 @@ void WholeBattle(benchmark::State& state) {
     }
     state.counters["battles"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
     state.counters["turns"] = {counter.turns, benchmark::Counter::kIsRate};
+    state.counters["actions"] = {counter.actions, benchmark::Counter::kIsRate};
     releaseSingletons();
 }
 // Ten cards first: the figure in the README.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -121,7 +122,7 @@ public:
 
     void push_back(const CardStatusInfo& status) {
         if (size_ == capacity()) grow();
-        begin()[size_++] = status;
+        std::construct_at(begin() + size_++, status);
     }
     void clear() { size_ = 0; }
     /// Keeps the order of the others, and tells how many went.
@@ -136,9 +137,9 @@ public:
     int size() const { return size_; }
     CardStatusInfo& operator[](int index) { return begin()[index]; }
     const CardStatusInfo& operator[](int index) const { return begin()[index]; }
-    CardStatusInfo* begin() { return spilled_ ? spilled_.get() : inPlace_.data(); }
+    CardStatusInfo* begin() { return spilled_ ? spilled_.get() : inPlace(); }
     CardStatusInfo* end() { return begin() + size_; }
-    const CardStatusInfo* begin() const { return spilled_ ? spilled_.get() : inPlace_.data(); }
+    const CardStatusInfo* begin() const { return spilled_ ? spilled_.get() : inPlace(); }
     const CardStatusInfo* end() const { return begin() + size_; }
     bool operator==(const Statuses& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
@@ -154,7 +155,12 @@ private:
         spilledCapacity_ = capacity;
     }
 
-    std::array<CardStatusInfo, kInPlace> inPlace_;
+    CardStatusInfo* inPlace() { return reinterpret_cast<CardStatusInfo*>(inPlace_); }
+    const CardStatusInfo* inPlace() const { return reinterpret_cast<const CardStatusInfo*>(inPlace_); }
+
+    /// Every card has eight lists, made with each battle copy: so the room in place is left unwritten until a status
+    /// takes it.
+    alignas(CardStatusInfo) std::byte inPlace_[kInPlace * sizeof(CardStatusInfo)];
     std::unique_ptr<CardStatusInfo[]> spilled_;
     int spilledCapacity_ = 0;
     int size_ = 0;
