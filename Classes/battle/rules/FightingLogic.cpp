@@ -108,20 +108,27 @@ constexpr auto kSets = [] {
 }();
 
 /// The dearest affordable set of that size, the first of equals; null for none.
-const Positions* bestSet(const Side& side, const ShortList<int>& costs, int size) {
-    const SetsOfSize& sets = kSets[costs.size()][size];
+template <int kSize>
+const Positions* bestSet(const Side& side, const ShortList<int>& costs) {
+    const SetsOfSize& sets = kSets[costs.size()][kSize];
     const Positions* best = nullptr;
     int bestTotal = 0;
     for (int index = 0; index < sets.count; ++index) {
         const Positions& positions = sets.sets[index];
         int total = 0;
-        for (int taken = 0; taken < size; ++taken) total += costs[positions[taken]];
+        for (int taken = 0; taken < kSize; ++taken) total += costs[positions[taken]];
         // Without branches, as which set wins is all but unpredictable.
         const bool wins = (total <= side.budget) & (total > bestTotal);
         best = wins ? &positions : best;
         bestTotal = wins ? total : bestTotal;
     }
     return best;
+}
+
+const Positions* bestSet(const Side& side, const ShortList<int>& costs, int size) {
+    static_assert(kLargestChoice == 4);
+    if (size == 4) return bestSet<4>(side, costs);
+    return size == 3 ? bestSet<3>(side, costs) : bestSet<2>(side, costs);
 }
 
 Card* bestSingle(const Side& side, const ShortList<int>& costs) {

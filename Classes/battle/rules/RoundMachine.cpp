@@ -20,7 +20,7 @@ void Continuation::operator()() const {
 
 void RoundMachine::go(Step step) {
     next_ = step;
-    run();
+    if (!running_) run();  // Else the loop takes the step when the one that it runs returns.
 }
 
 [[gnu::flatten]] void RoundMachine::run() {
