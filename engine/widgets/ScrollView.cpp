@@ -45,6 +45,21 @@ Point ScrollView::withinLimits(Point offset) const {
     return offset;
 }
 
+Point ScrollView::atRest(Point offset) const {
+    offset = withinLimits(offset);
+    if (restStep_ <= 0) return offset;
+    // Counted from the top left, which the content shows first; the far end is a place of rest too.
+    const auto onStep = [step = restStep_](float travelled, float travel) {
+        if (travel <= 0) return travelled;
+        const float stepped = std::round(travelled / step) * step;
+        return stepped > travel || travel - travelled < std::abs(travelled - stepped) ? travel : stepped;
+    };
+    const Point least = minOffset();
+    if (direction_ != Direction::Horizontal) offset.y = least.y + onStep(offset.y - least.y, -least.y);
+    if (direction_ != Direction::Vertical) offset.x = -onStep(-offset.x, -least.x);
+    return offset;
+}
+
 void ScrollView::setOffset(Point offset) {
     stopGliding();
     moveContainer(offset);
@@ -111,9 +126,11 @@ void ScrollView::touchCancelled(const Touch&) {
 
 bool ScrollView::wheelTurned(Point location, float steps) {
     if (!isExposedAt(location)) return false;
-    const float distance = steps * kWheelStep;
+    if (steps == 0) return true;
+    const float distance = steps * (restStep_ > 0 ? restStep_ : kWheelStep);
     const Point step = direction_ == Direction::Horizontal ? Point(distance, 0) : Point(0, -distance);
-    const Point target = withinLimits(offset() + step);
+    const Point from = atRest(offset());
+    const Point target = atRest(from + step);
     if (target != withinLimits(offset())) setOffset(target);
     return true;
 }
@@ -166,7 +183,7 @@ void ScrollView::slide(float elapsed) {
 
 void ScrollView::settle() {
     stopGliding();
-    if (const Point rest = withinLimits(offset()); rest != offset()) slideTo(rest, kSettleSeconds);
+    if (const Point rest = atRest(offset()); rest != offset()) slideTo(rest, kSettleSeconds);
 }
 
 bool ScrollView::stopGliding() {

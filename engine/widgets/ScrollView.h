@@ -32,6 +32,10 @@ public:
 
     /// On by default.
     void setBounces(bool bounces) { bounces_ = bounces; }
+    /// Lets the content come to rest after a gesture only where whole steps from its top left end at the view's edge,
+    /// or at its far end, as a column of buttons does that shows no button halved; a notch of the wheel is then a
+    /// step. An offset that is set is kept as it is. Zero, the default, rests anywhere.
+    void setRestStep(float step) { restStep_ = step; }
     /// Called whenever the offset changes or is set.
     void onScroll(std::function<void()> callback) { scrolled_ = std::move(callback); }
     bool isDragging() const { return dragging_; }
@@ -54,6 +58,8 @@ protected:
     bool isExposedAt(Point world) const;
     /// The nearest offset at which the content rests. Only the axes that scroll are changed.
     Point withinLimits(Point offset) const;
+    /// Where the content comes to rest from that offset: within the limits, and on a step when it has one.
+    Point atRest(Point offset) const;
 
 private:
     Point alongAxes(Point movement) const;
@@ -80,6 +86,7 @@ private:
     Point velocity_;
     Point unmeasured_;  // How far the finger has dragged since the speed was last measured.
     bool interrupted_ = false;
+    float restStep_ = 0;
     bool bounces_ = true;
     bool dragging_ = false;
     bool moved_ = false;

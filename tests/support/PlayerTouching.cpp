@@ -12,6 +12,7 @@ namespace {
 
 /// Long enough to lift a card, which takes a move of up to 17 points.
 constexpr float kDragStep = 25;
+constexpr int kFramesForAList = 60;
 
 bool showsCentre(const Node* node) {
     const std::optional<Rect> shown = node ? shownPart(*node) : std::nullopt;
@@ -68,6 +69,12 @@ Query Player::scrollTo(const Query& thing, const Query& list) {
 bool Player::scroll(Node& list, const Query& thing) {
     const auto* view = dynamic_cast<const ScrollView*>(&list);
     if (!view) throw Stuck(className(typeid(list)) + " is no list");
+    // A list that still slides into its place, as the frame bar's column does, could carry the thing past the edge.
+    for (int wait = 0; wait < kFramesForAList && list.isRunning(); ++wait) {
+        const Point place = list.toWorld({});
+        frame();
+        if (list.toWorld({}) == place) break;
+    }
 
     for (const float notch : {-1.0f, 1.0f}) {
         Point before;

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "Classes/foundation/ui/EdgeFade.h"
+
 namespace game {
+namespace {
+
+constexpr Colour kPaperTop{241, 229, 198};
+
+}  // namespace
 
 MenuPage::MenuPage(MainSceneMenuLayer& menu) : menu_(menu) {
     Node::setSize(pictureSize(kPanel));
@@ -63,6 +70,8 @@ ScrollView& MenuPage::addScrollView(const Ptr<Node>& content, float y, float hei
     const Size view{0.85f * width(), height * this->height()};
     ScrollView& scroll = *add(make<ScrollView>(view, Direction::Vertical, content)).atFraction(0.08f, y);
     scroll.scrollToTop();
+    // The paper is paler at its top.
+    EdgeFade::on(scroll, EdgeFade::kOnPaper).towards(EdgeFade::Edge::Top, kPaperTop);
     return scroll;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/adventure/stages/StageTable.h"
 
 #include "Classes/foundation/model/Hero.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/foundation/ui/Widgets.h"
 
 namespace game {
@@ -88,6 +89,7 @@ StageTable::StageTable(float height, const Chapter& stages, Progress progress, C
       stages_(stages),
       chosen_(std::move(chosen)) {
     if (!stages_.empty()) initViewTableOffset(progress.easy);
+    EdgeFade::on(*this, EdgeFade::kOnPanel);
 }
 
 void StageTable::initViewTableOffset(int easyProgress) {

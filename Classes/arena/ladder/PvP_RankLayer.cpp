@@ -6,6 +6,7 @@
 #include "Classes/arena/common/PvpWidgets.h"
 #include "Classes/arena/ladder/FightingRecordLayer.h"
 #include "Classes/arena/ladder/LadderRows.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/foundation/ui/TopBar.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 
@@ -123,6 +124,7 @@ void PvP_RankLayer::initTableView() {
     };
     dismiss(table_);
     table_ = add(make<TableView>(view, std::move(source))).at(origin);
+    EdgeFade::on(*table_, EdgeFade::kOnHall);
     panel_->setPosition(origin.x - 0.03f * visible().width(), visible().centre().y);
 }
 

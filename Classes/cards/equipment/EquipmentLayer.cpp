@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/cards/equipment/MakingPanel.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/hub/tutorial/EquipmentLessons.h"
 
 namespace game {
@@ -41,6 +42,8 @@ void EquipmentLayer::initScroll(Node& frame) {
     materials_ =
         add(make<ScrollView>(Size(frame.width() + 8, height), Direction::Vertical), 3).at(frame.x() - 4, top - height);
 
+    EdgeFade::on(*drawings_, EdgeFade::kOnPanel);
+    EdgeFade::on(*materials_, EdgeFade::kOnHall);
     drawings_->onScroll([this] { scrolled_ = overflows(*drawings_); });
     for (ScrollView* list : {materials_.get(), &panel_->needs()}) list->onScroll([this] { scrolled_ = true; });
 }

@@ -6,6 +6,7 @@
 #include "Classes/foundation/model/Hero.h"
 #include "Classes/foundation/net/SocktChat.h"
 #include "Classes/foundation/ui/CommaNumber.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/foundation/ui/Widgets.h"
 #include "Classes/hub/bar/BroadcastBanner.h"
 #include "Classes/hub/bar/LastLinesBox.h"
@@ -21,6 +22,10 @@ constexpr float kTickerSeconds = 2;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kSecondsForNextStep = 6;
 constexpr float kSlideFrom = -500;
+// What the column stands on, and how far its fades reach: no further than the room below the last caption that shows.
+constexpr Colour kColumnBottom{16, 14, 22};
+constexpr Colour kColumnTop{36, 29, 46};
+constexpr float kColumnFade = 24;
 
 /// Oldest first. A shop opened over another screen brings a second bar.
 std::vector<Weak<SceneFrameViewLayer>>& barsInUse() {
@@ -112,6 +117,9 @@ void SceneFrameViewLayer::showRows(bool slide) {
     const Point place{visible().right() - rowSize_.width, visible().bottom()};
     column_ = add(make<TableView>(view, std::move(source)), 1).at(place.x, slide ? kSlideFrom : place.y);
     column_->setDragLocked(restricted_ && !wayBackOpen_);
+    // A column at rest shows no button halved and no caption without its button.
+    column_->setRestStep(rowSize_.height * kRowPitch);
+    EdgeFade::on(*column_, kColumnBottom, kColumnFade).towards(EdgeFade::Edge::Top, kColumnTop).withMarks();
     if (slide) column_->run(act::moveTo(kSlideSeconds, place));
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/shop/store/ShopLayer.h"
 
 #include "Classes/foundation/ui/CommaNumber.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/foundation/ui/TopBar.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 #include "Classes/hub/tutorial/HelpLayer.h"
@@ -139,6 +140,7 @@ void ShopLayer::initTableView(Shop_Action tab, const Json& offers) {
     source.fill = [this, shown = tab_](Node& cell, int index) { tableCellAtIndex(cell, shown, index); };
     const Size view{row.width, std::trunc(middleTab.y() - middleTab.height() / 2)};
     list_ = add(make<TableView>(view, std::move(source))).at(middleTab.x() - view.width / 2, visible().bottom());
+    EdgeFade::on(*list_, EdgeFade::kOnHall);
 }
 
 void ShopLayer::refreshTableView(Shop_Action tab, const Json& offers) {

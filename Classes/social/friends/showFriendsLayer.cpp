@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/social/friends/FightTogetherLayer.h"
 #include "Classes/social/friends/FriendItem.h"
 #include "engine/scene/Particles.h"
@@ -28,6 +29,7 @@ void showFriendsLayer::init(showFriendsLayerDeletage* owner) {
     const Size view{2 * row.width + 0.02 * visible().width(), 4 * row.height};
     view_ = add(make<ScrollView>(view, Direction::Vertical), 1)
                 .at(visible().centre() - Point(view.width / 2 + 0.05 * visible().width(), 0.6 * view.height));
+    EdgeFade::on(*view_, EdgeFade::kOnHall);
     post(endpoint::kFriend, GenenalUpdate::getRequestData_FriendList(), &showFriendsLayer::UpdateFriendsListComplete,
          kRules);
 }

@@ -82,6 +82,40 @@ TEST_F(Scrolling, CoastsAfterAFlickButNotAfterARestAndSpringsBack) {
     EXPECT_THAT(view->offset(), IsAt(0, 0));
 }
 
+TEST_F(Scrolling, ARestStepLeavesNoRowHalvedAtTheTopButKeepsAnOffsetThatIsSet) {
+    // Seven rows of 60 in a view of 200: the far end lies 220 below the top, between two steps.
+    ScrollView* view = scene().add(make<ScrollView>(Size(100, 200), Direction::Vertical));
+    view->setContentSize({100, 420});
+    view->scrollToTop();
+    view->setRestStep(60);
+    const auto belowTop = [&] { return view->offset().y - view->minOffset().y; };
+    const auto drag = [&](float distance) {
+        Point place{50, 50};
+        finger().began(place);
+        for (int move = 0; move < 5; ++move) {
+            finger().moved(place = place + Point(0, distance / 5));
+            frame();
+        }
+        wait(0.5f);
+        finger().ended(place);
+        wait(1);
+    };
+
+    drag(80);
+    EXPECT_FLOAT_EQ(belowTop(), 60);
+    drag(100);
+    EXPECT_FLOAT_EQ(belowTop(), 180);
+    finger().wheel({50, 100}, -1);
+    EXPECT_FLOAT_EQ(belowTop(), 220) << "the far end, not a step beyond it";
+    finger().wheel({50, 100}, 1);
+    EXPECT_FLOAT_EQ(belowTop(), 180);
+    view->setOffset(view->offset() - Point(0, 105));
+    wait(1);
+    EXPECT_FLOAT_EQ(belowTop(), 75);
+    finger().wheel({50, 100}, 0);
+    EXPECT_FLOAT_EQ(belowTop(), 75);
+}
+
 TEST_F(Scrolling, TouchCanBeSwitchedOffInMidGesture) {
     ScrollView* view = strip();
     finger().began({200, 50});
