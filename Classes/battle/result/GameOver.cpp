@@ -71,11 +71,8 @@ void GameOver::addTowerLine() {
         plate.add(boldLabel(line, 21, PointConversion::getGreen())).centred();
     } else {
         plate.add(boldLabel(text("Msg_ctjd"), 21, colour::red)).centred();
-        const Label& condition = *add(conditionLabel(), 2).at(place - Point(0, 0.2f * centre.y));
-        // The floor that does not count fills the room under the condition.
-        const float room = condition.bounds().bottom() - visible().bottom();
-        Sprite& emblem = *add(sprite("tower-unmet.png"), 1).at(place.x, visible().bottom() + room / 2);
-        emblem.setScale(std::min(1.0f, 0.85f * room / emblem.height()));
+        add(conditionLabel(), 2).at(place - Point(0, 0.2f * centre.y));
+        fillRoomBelow("tower-unmet.png", false);
     }
 }
 

@@ -68,6 +68,9 @@ private:
     /// Takes the place of the goods on a screen that has none.
     void addEmblem(bool won);
     void addCrest();
+    /// Where there is room under all that the screen shows, an emblem fills it.
+    void fillRoomBelow(const char* emblem, bool won);
+    float lowestShown() const;
     Placed<Label> addTitle(const char* key);
 
     Weak<GameOverDelegate> owner_;

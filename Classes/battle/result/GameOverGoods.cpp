@@ -57,7 +57,11 @@ void GameOver::showGoods() {
     const std::optional<float> belowDrawings = showtuzhi(belowCards);
     showTiles(belowDrawings ? belowDrawings : belowCards);
     showInsert();
-    if (!rewards_.hasGoods() && !isTower) addEmblem(true);
+    if (!rewards_.hasGoods() && !isTower) {
+        addEmblem(true);
+    } else {
+        fillRoomBelow("victory-icon.png", true);
+    }
     DataLoad("L_hdzlp");
 }
 
@@ -160,6 +164,31 @@ void GameOver::addEmblem(bool won) {
     const Point place{0.93f * centre.x, 0.8f * centre.y};
     if (won) add(sprite("victory-light.png"), 1).at(place).scale(1.035f).run(act::forever(act::rotateBy(20, 360)));
     add(sprite(won ? "victory-icon.png" : "lost-icon.png"), 1).at(place).scale(1.15f);
+}
+
+float GameOver::lowestShown() const {
+    float lowest = visible().top();
+    for (const Ptr<Node>& child : children()) {
+        const Rect bounds = child->bounds();
+        // The background and the layers cover the whole screen.
+        if (!child->isVisible() || (bounds.contains(visible().at(0, 0)) && bounds.contains(visible().at(1, 1)))) {
+            continue;
+        }
+        lowest = std::min(lowest, bounds.bottom());
+    }
+    return lowest;
+}
+
+void GameOver::fillRoomBelow(const char* emblem, bool won) {
+    constexpr float kLargest = 1.15f;
+    constexpr float kShare = 0.85f;
+    const float room = lowestShown() - visible().bottom();
+    if (room < 0.35f * visible().height()) return;
+    const Point place{0.93f * visible().centre().x, visible().bottom() + room / 2};
+    const float scale = std::min(kLargest, kShare * room / pictureSize(emblem).height);
+    if (won)
+        add(sprite("victory-light.png"), 1).at(place).scale(0.9f * scale).run(act::forever(act::rotateBy(20, 360)));
+    add(sprite(emblem), 1).at(place).scale(scale);
 }
 
 /// Alone, the title and the summary stand in the middle of the screen, inside a wreath whose cup stands above them.

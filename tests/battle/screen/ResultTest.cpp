@@ -260,6 +260,15 @@ TEST_F(Result, LittleToShowStillFillsTheScreenFromTopToBottom) {
     prepare(Odds::Win);
     const std::pair<const char*, Callback> results[] = {
         {"a stage won without goods", [this] { winStage(); }},
+        {"a stage won with one material",
+         [this] { winStage(R"("ma":[{"maid":"71","listid":"5","num":"1","newinsert":"1"}])"); }},
+        {"a tower floor won",
+         [this] {
+             hero().towerTopFloor = 1;
+             realm.answerNext("towerAward.php", kFloorWon);
+             enter(BattleMode::Tower, SceneType::Tower);
+             skipBattle();
+         }},
         {"a tower floor won without its condition",
          [this] {
              hero().towerTopFloor = 1;
