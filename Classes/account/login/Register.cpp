@@ -1,5 +1,7 @@
 #include "Classes/account/login/Register.h"
 
+#include <algorithm>
+
 #include "Classes/account/AccountRules.h"
 #include "Classes/account/login/HeadPicker.h"
 #include "Classes/foundation/app/PlatformOperation.h"
@@ -174,7 +176,21 @@ void Register::choseServerTable() {
         .highlighted = fillServerCell,
     };
     const Size size{source.cellSize.width, 0.84 * page().height()};
-    page().add(make<TableView>(size, source)).at((page().width() - size.width) / 2, 0.02 * page().height());
+    const Point origin{(page().width() - size.width) / 2, 0.02 * page().height()};
+    addServersCrest(origin.y + size.height - source.count() * source.cellSize.height, origin.y);
+    page().add(make<TableView>(size, source)).at(origin);
+}
+
+/// A short list leaves room under its last row, which the realm's crest fills, so that it reads as a whole list.
+void Register::addServersCrest(float top, float bottom) {
+    constexpr float kMargin = 0.1f;
+    const float room = (top - bottom) * (1 - 2 * kMargin);
+    const Size crest = pictureSize("login-servers-crest.png");
+    if (room < 0.5f * crest.height) return;
+    page()
+        .add(sprite("login-servers-crest.png"))
+        .at(page().width() / 2, (top + bottom) / 2)
+        .scale(std::min(1.0f, room / crest.height));
 }
 
 }  // namespace game

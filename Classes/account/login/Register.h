@@ -28,6 +28,7 @@ private:
 
     void addServerItem();
     void choseServerTable();
+    void addServersCrest(float top, float bottom);
 
     Mode mode_ = Mode::HeroForm;
     std::string heroId_;

@@ -120,6 +120,27 @@ TEST_F(Logins, OnlyAnOpenServerCanBeChosen) {
     EXPECT_EQ(ServerList::share().chosenIndex, 2);
 }
 
+TEST_F(Logins, AShortServerListLeavesItsRoomToTheRealmsCrest) {
+    player.start();
+    open("L_zczh");
+    submit({"ann", "secret1", "secret1", "a@b.org"});
+    Json& servers = ServerList::share().servers;
+    const Json first = servers[0];
+    for (const int count : {1, 3, 12}) {
+        while (servers.size() < count) servers.push(Json(first).set("id", std::to_string(servers.size() + 10)));
+        player.tapPicture("bonus-LongxBN.png");
+        const auto rows = player.picture("bonus-LongxBN.png");
+        if (count < 10) {
+            ASSERT_TRUE(player.seesPicture("login-servers-crest.png")) << count;
+            EXPECT_LT(player.picture("login-servers-crest.png")->worldBounds().top(),
+                      rows.nth(-1)->worldBounds().bottom());
+        } else {
+            EXPECT_FALSE(player.seesPicture("login-servers-crest.png")) << "a full list has no room for it";
+        }
+        player.tap(rows.nth(0));
+    }
+}
+
 TEST_F(Logins, RefusalsAreExplainedAndLeaveTheStartButtonWorking) {
     startAtLogin();
     const std::pair<const char*, const char*> refusals[] = {{"1", "Meg_dlsb"}, {"3", "Meg_zh"},    {"4", "Meg_mmcw"},
