@@ -17,6 +17,7 @@ AccountPage::AccountPage(MainSceneMenuLayer& menu) : MenuPage(menu) {
         nickname.at(width() / 2, 366);
         logOut.at(width() / 2, 206);
     }
+    addEmblemUnderChoices("menu-account-crest.png");
 }
 
 }  // namespace game

@@ -31,6 +31,32 @@ Placed<MenuItem> MenuPage::addChoice(const char* captionKey, FontSize size, Call
     return buttons().add(item);
 }
 
+void MenuPage::addEmblemUnderChoices(const char* picture) {
+    constexpr float kPanelFoot = 0.04f;
+    constexpr float kShare = 0.8f;
+    constexpr float kSmallest = 0.5f;
+    Rect choices = buttons().children().front()->bounds();
+    for (const Ptr<Node>& choice : buttons().children()) {
+        const Rect bounds = choice->bounds();
+        const float left = std::min(choices.left(), bounds.left()),
+                    bottom = std::min(choices.bottom(), bounds.bottom());
+        choices = {left, bottom, std::max(choices.right(), bounds.right()) - left,
+                   std::max(choices.top(), bounds.top()) - bottom};
+    }
+    const float room = choices.bottom() - kPanelFoot * height();
+    const float scale = std::min(1.0f, kShare * room / pictureSize(picture).height);
+    if (scale >= kSmallest) {
+        add(sprite(picture)).at(width() / 2, kPanelFoot * height() + room / 2).scale(scale);
+        return;
+    }
+    // Without room for the emblem, a frame gathers the choices, so that they read as one list rather than as buttons
+    // lost in the panel.
+    const float margin = 0.6f * buttons().children().front()->height();
+    const auto frame = make<NineSlice>(downloadPath("menu-field.png"));
+    frame->setSize({choices.width() + 4 * margin, choices.height() + 2 * margin});
+    add(frame, -1).at(choices.centre());
+}
+
 Placed<MenuItem> MenuPage::addSendButton(const char* captionKey, FontSize size, Callback tapped) {
     const auto item = silentButton(packaged("Login-BN01.png"), std::move(tapped));
     addCaption(*item, boldLabel(text(captionKey), size, colour::ink));

@@ -25,6 +25,8 @@ protected:
 
     /// One of the wide buttons that a tab offers.
     Placed<MenuItem> addChoice(const char* captionKey, FontSize size, Callback tapped);
+    /// The tab's emblem, in the room that its choices leave under them, when there is room enough.
+    void addEmblemUnderChoices(const char* picture);
     /// The button that sends a form.
     Placed<MenuItem> addSendButton(const char* captionKey, FontSize size, Callback tapped);
     /// A one-line input on its frame, in the middle of the page's width.

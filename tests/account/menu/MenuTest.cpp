@@ -109,6 +109,22 @@ TEST_F(SystemMenu, EverythingIsKeptOverARestartAndNoSecretShows) {
     for (const std::string& secret : {newKey, std::string("Tr0ub4dor")}) expectNoTraceOf(secret);
 }
 
+TEST_F(SystemMenu, AFewChoicesStandOverTheTabsEmblemOrInAFrame) {
+    startAtHome();
+    ServerList::share().bing = "1";
+    openMenu();
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.at(0, 0)) && outer.contains(inner.at(1, 1));
+    };
+    const Rect frame = player.ofClass("NineSlice").in(player.ofClass("AccountPage"))->worldBounds();
+    for (const char* key : {"M_xgnc", "M_zhbd", "M_tcdl"})
+        EXPECT_TRUE(inside(frame, player.text(key)->worldBounds())) << key;
+
+    player.tapText("M_lxkf");
+    const float crestTop = player.picture("menu-service-crest.png")->worldBounds().top();
+    for (const char* key : {"M_wjss", "M_sshf"}) EXPECT_LT(crestTop, player.text(key)->worldBounds().bottom()) << key;
+}
+
 TEST_F(SystemMenu, BindingRefusesBadInputAndKeepsIt) {
     const std::string taken = realm.createPlayer("Bob").account;
     startUnbound();
