@@ -78,16 +78,35 @@ TEST_F(FrameBarTest, TheTutorialsRestrictionLeavesOneRowAndSurvivesARebuild) {
 
 class PointingTest : public FrameBarTest, public testing::WithParamInterface<Size> {};
 
-TEST_P(PointingTest, TheFingertipLandsInItsRowAndAllFourRowsShow) {
+/// Where the caption under a row's picture is drawn, in world points.
+Rect captionOf(const Node& row) {
+    for (const Ptr<Node>& child : row.children()) {
+        if (const auto* caption = dynamic_cast<const Label*>(child.get()))
+            return caption->toWorldTransform().apply(caption->linesBounds());
+    }
+    return {};
+}
+
+TEST_P(PointingTest, TheFingertipLandsInItsRowClearOfItsCaptionAndAllFourRowsShow) {
     player.setup.frame = GetParam();
     startWith(SceneType::ChapterMap);
     const Point fingertip = support::fingertip(*sprite("Lclick-0.png"));
+    // The ring round the fingertip.
+    constexpr float kRing = 17;
     int index = 0;
     for (const char* art : {"buycards-16", "equip-01", "cards-03"}) {
         const Point point = bar().getBtnPoint(index++);
         const Rect bounds = row(art)->worldBounds();
         EXPECT_NEAR(point.x, bounds.left(), 1) << art;
-        EXPECT_TRUE(bounds.contains(point + fingertip)) << art << " at " << point.y;
+        const Point tip = point + fingertip;
+        EXPECT_TRUE(bounds.contains(tip)) << art << " at " << point.y;
+        // A caption as wide as the column leaves no room beside it, as some German and Russian ones do.
+        const Rect caption = captionOf(*row(art).find());
+        if (caption.left() - bounds.left() < 2 * kRing) continue;
+        const Point nearest{std::clamp(tip.x, caption.left(), caption.right()),
+                            std::clamp(tip.y, caption.bottom(), caption.top())};
+        EXPECT_GT((tip - nearest).length(), kRing)
+            << art << "'s caption lies under the fingertip at " << tip.x << "," << tip.y;
     }
     EXPECT_EQ(bar().getBtnPoint(4), Point());
     EXPECT_GE(row("back-14")->worldBounds().bottom(), visible().bottom());

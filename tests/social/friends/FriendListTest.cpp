@@ -1,4 +1,5 @@
 #include "tests/social/friends/FriendsTest.h"
+#include "tests/support/Sight.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,20 @@ TEST_F(FriendsList, RowsShowTitlesTimesAndTheirOwnHeads) {
     EXPECT_EQ(rowOf("P59").centre().y, rowOf("P60").centre().y);
     EXPECT_EQ(rowOf("P59").centre().x, rowOf("P240").centre().x);
     EXPECT_TRUE(player.seesLabel("1,234"));
+}
+
+TEST_F(FriendsList, TheChatButtonStandsClearOfTheRowsInEitherFrame) {
+    for (int i = 1; i <= 7; ++i) befriend({.name = format("P{}", i)});
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        player.quit();
+        player.setup.frame = frame;
+        startAtFriends();
+        const Rect chat = player.picture("main-BN-talk.png")->worldBounds();
+        for (engine::Node* row : player.picture("friends-userBG.png").all()) {
+            const std::optional<Rect> shown = support::shownPart(*row);
+            EXPECT_FALSE(shown && shown->intersects(chat)) << frame.width << ": " << row->worldBounds().left();
+        }
+    }
 }
 
 TEST_F(FriendsList, CallsGiftsAndBlessingsAreSent) {
