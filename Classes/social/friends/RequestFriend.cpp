@@ -31,6 +31,9 @@ void RequestFriend::showFriendList() {
     fillGrid(*view_, {.columns = 2, .cell = FriendItem::rowSize(), .gap = {0.1 * unit().width, 0.08 * unit().height}},
              rows);
     view_->setTouchEnabled(askers_.size() > kShownWithoutScrolling);
+    // With nobody asking, the list's place shows what it is for.
+    dismiss(noneMark_);
+    if (askers_.empty()) noneMark_ = add(sprite("friends-requests-none.png"), 3).at(view_->bounds().centre());
 }
 
 Ptr<Node> RequestFriend::makeRow(const Ptr<FriendsData>& asker) {

@@ -19,6 +19,7 @@ private:
     void sendAnswer(const Ptr<FriendsData>& asker, FriendAnswer answer);
 
     ScrollView* view_ = nullptr;
+    Weak<Node> noneMark_;
     FriendList askers_;
 };
 

@@ -42,6 +42,9 @@ void EMailList::showMessageList() {
     table->setTouchPriority(kPriority);
     dismiss(table_);
     table_ = add(table).at(2 * unit().width, 0.08f * unit().height).get();
+    // An empty mailbox shows a letter where the mail will be.
+    dismiss(noneMark_);
+    if (mails_.empty()) noneMark_ = add(sprite("mail-none.png")).at(table_->bounds().centre());
 }
 
 void EMailList::readfEvent(int index) {

@@ -27,6 +27,7 @@ private:
 
     Weak<EMailListLayerDeletage> owner_;
     Weak<Node> table_;
+    Weak<Node> noneMark_;
     std::vector<Ptr<MessageData>> mails_;
 };
 

@@ -218,6 +218,15 @@ TEST_F(FriendsList, RequestsAreAnswered) {
     EXPECT_TRUE(player.seesLabel("Ask3"));
 }
 
+TEST_F(FriendsList, WithNobodyAskingTheRequestsShowTheirEmblem) {
+    beAskedBy("Ask1");
+    startAtFriends();
+    tapRow("fFriend-26");
+    EXPECT_FALSE(player.seesPicture("friends-requests-none.png"));
+    tapInRow("Ask1", "F_ty");
+    EXPECT_TRUE(player.seesPicture("friends-requests-none.png"));
+}
+
 class GiftBox : public FriendsTest {
 protected:
     void claim(std::string_view descriptionKey) {

@@ -5,6 +5,12 @@ namespace {
 
 class FriendsGallery : public FriendsTest {};
 
+TEST_F(FriendsGallery, NoRequests) {
+    startAtFriends();
+    tapRow("fFriend-26");
+    player.shot("friends-requests-empty");
+}
+
 TEST_F(FriendsGallery, Screens) {
     using enum realm::GiftType;
     hold({1, 9, 19, 20, 2, 3}, {});

@@ -66,6 +66,10 @@ TEST_F(Mail, ReadingMarksOnceAndDeletingReturnsToTheList) {
     EXPECT_EQ(realm.requestCount(kEndpoint), requests);
     tapRow("L_sc");
     EXPECT_TRUE(player.seesLabel("older") && !player.seesLabel(odd));
+    EXPECT_FALSE(player.seesPicture("mail-none.png"));
+    read("older");
+    tapRow("L_sc");
+    EXPECT_TRUE(player.seesPicture("mail-none.png")) << "an empty mailbox says what it holds";
 }
 
 // The sender line is three labels placed by their widths, so a short word such as "Von" once ran into the name. Their

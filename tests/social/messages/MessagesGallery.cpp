@@ -49,6 +49,13 @@ TEST_F(MessagesGallery, Mail) {
     player.shot("mail-list");
 }
 
+TEST_F(MessagesGallery, NoMail) {
+    startAtHome();
+    openMailbox();
+    player.wait(1);
+    player.shot("mail-empty");
+}
+
 TEST_F(MessagesGallery, Codes) {
     startAtHome();
     player.tapPicture("giftcode-icon.png");
