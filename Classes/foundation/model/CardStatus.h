@@ -187,7 +187,9 @@ public:
     const Statuses& statuses(StatusList list) const { return lists_[static_cast<int>(list)]; }
     bool has(StatusList list) const { return !statuses(list).empty(); }
     bool hasStatuses() const {
-        return std::ranges::any_of(lists_, [](const Statuses& list) { return !list.empty(); });
+        int sizes = 0;  // All eight at once: a branch for each would mostly guess wrong.
+        for (const Statuses& list : lists_) sizes |= list.size();
+        return sizes != 0;
     }
     void add(StatusList list, const CardStatusInfo& status) { statuses(list).push_back(status); }
     /// The first status of that name in the list, or null.
