@@ -41,39 +41,38 @@ constexpr Exception kExceptions[] = {
      .reason = "the information side keeps its own sizes, and the fight-together invitation shows it at a fixed 0.56"},
     {.holder = "GiftBoxLayer", .rules = Size, .reason = "a gift's date keeps the gift box's own size of 9"},
     {.holder = "TicketList", .rules = Size, .reason = "a ticket's date and time keep the ticket list's own size of 8"},
-
-    // Known, not yet mended: each wants a wider picture, or a strip that holds the whole name.
-    {.holder = "MakingPanel",
-     .rules = Size | Shrink | Overlap,
-     .reason = "known: Russian and German material names are wider than the strip under each material, and the count "
-               "stands on the name"},
-    {.holder = "stuff-textBG.png",
-     .rules = Overlap,
-     .reason = "known: a long material name runs into the count beside its strip"},
-    {.key = "S_scsb",
-     .rules = Shrink | Overlap,
-     .reason = "known: the first-purchase badge is too narrow for its caption, which reaches the Recharge tab"},
     {.key = "Msg_M_Lz",
      .rules = Size | Shrink,
-     .reason = "known: the sweep buttons are too narrow, most of all in German"},
-    {.key = "P_fc", .rules = Shrink, .reason = "known: the ladder's Revenge button is too narrow"},
-    {.key = "P_tz", .rules = Shrink, .reason = "known: the ladder's fight button is too narrow in German"},
-    {.holder = "pvp-userBG.png",
+     .reason =
+         "the stage list is as wide as a stage and its sweep button together and as high as 1.2 panel widths, so on "
+         "the long frame neither the panel nor the button can widen for the sweep caption's fixed 16"},
+    {.key = "L_zdsbCards",
+     .rules = Shrink,
+     .reason =
+         "the defeat title keeps its 36 and stands centred on the screen, where on the narrow frame the gem plate's "
+         "corner leaves too little room for the German line"},
+    {.key = "S_scsb",
      .rules = Overlap,
-     .reason = "known: a ladder row's battles and win rate stand too close in German and Russian"},
-    {.key = "L_pm", .rules = Overlap, .reason = "known: the arena ranking's rank caption stands on the rank's figure"},
-    {.key = "L_szsj", .rules = Shrink, .reason = "known: the battle's skip button is too narrow in German and Russian"},
-    {.key = "L_zdsbCards", .rules = Shrink, .reason = "known: the defeat's hint is too long for its line in German"},
-    {.key = "L_scsb", .rules = Shrink, .reason = "known: the home screen's first-purchase button is too narrow"},
-    {.key = "Msg_cktq", .rules = Size | Shrink, .reason = "known: the VIP privileges button is too narrow in Russian"},
-    {.key = "L_wjmima", .rules = Shrink, .reason = "known: the account panel's buttons are too narrow in German"},
-    {.key = "L_xgmm", .rules = Shrink, .reason = "known: the account panel's buttons are too narrow in German"},
-    {.key = "Msg_yqm", .rules = Shrink, .reason = "known: the awards centre's tasks tab is too narrow in German"},
-    {.key = "L_qxcl", .rules = Shrink, .reason = "known: the select-all button is too narrow in German"},
-    {.key = "L_sxpl", .rules = Shrink, .reason = "known: the filter's order switch is too narrow in German"},
-    {.key = "L_zbz", .rules = Shrink, .reason = "known: the worn mark is too narrow in German"},
-    {.key = "s_cs", .rules = Shrink, .reason = "known: the retry box's button is too narrow in German"},
-    {.holder = "EquipmentSellLayer", .rules = Shrink, .reason = "known: the sale price's plate is too narrow"},
+     .reason = "the first-purchase badge stands at the foot of the recharge tab with its caption at 26, the tab's own "
+               "caption at 28 above it, and the tab cannot grow taller: the tutorial's hand taps a fixed point on the "
+               "first draw below the tabs"},
+    {.key = "s_cs",
+     .rules = Shrink,
+     .reason = "a message box's button is the one picture of the defeat footer, whose buttons stand 170 points apart"},
+    {.holder = "MangerAccount",
+     .rules = Shrink,
+     .reason =
+         "the account panel's buttons, with their German captions at 24, are the light button that the friend "
+         "panel sets beside its blue ones, and those are the gift code's tabs, which stand 0.31 panel widths apart"},
+
+    // Known, not yet mended.
+    {.holder = "MakingPanel",
+     .rules = Size | Shrink,
+     .reason = "known: long German material names are wider than a tile, and three tiles fill the making panel"},
+    {.holder = "stuff-textBG.png",
+     .rules = Overlap,
+     .reason = "known: a long German material name breaks onto a second line, which reaches the count below it"},
+
 };
 
 constexpr std::string_view ruleName(Rule rule) {

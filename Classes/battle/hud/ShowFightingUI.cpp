@@ -40,7 +40,7 @@ Placed<MenuItem> addButton(Menu& menu, std::string_view art, Ptr<Label> caption,
         tapped();
     };
     const auto item = twoPictureButton(format("battle-{}.png", art), format("battle-{}-off.png", art), pressed);
-    item->add(fitted(std::move(caption), 0.6f * item->width()), 1).atFraction(captionAt.x, captionAt.y);
+    item->add(fitted(std::move(caption), 0.66f * item->width()), 1).atFraction(captionAt.x, captionAt.y);
     return menu.add(item);
 }
 

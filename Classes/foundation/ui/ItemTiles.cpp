@@ -17,7 +17,7 @@ Placed<Label> addName(Sprite& tile, const std::string& name) {
 Placed<Label> addBonus(Sprite& tile, const char* captionKey, float x, int value) {
     const Label& caption =
         *tile.add(fitted(boldLabel(text(captionKey), 14), 0.17f * tile.width())).atFraction(x, 0.45f);
-    const float room = 0.97f * tile.width() - caption.bounds().right();
+    const float room = 0.99f * tile.width() - caption.bounds().right();
     return tile.add(fitted(boldLabel(format("+{}", value), 14, kValueBlue), room))
         .anchor(0, 0.5f)
         .at(caption.bounds().right(), caption.y());
@@ -40,7 +40,7 @@ Ptr<Sprite> GeneralMethod::getEquipeSprite(const Equipment& equipment) {
     addNeededLevel(*tile, equipment.need_level).atFraction(0.83f, 0.1f);
     if (equipment.worn) {
         Sprite& badge = *tile->add(sprite("item-EQ.png")).centred();
-        badge.add(fitted(boldLabel(text("L_zbz"), 15), 0.25f * tile->width())).atFraction(0.52f, 0.15f);
+        badge.add(fitted(boldLabel(text("L_zbz"), 15), 0.28f * tile->width())).atFraction(0.52f, 0.15f);
     }
     return tile;
 }

@@ -79,7 +79,7 @@ void NewAwardLayer::addTabs(Menu& menu) {
         const auto fromMiddle = static_cast<float>(tab - Achievements);
         tabs_[tab] = menu.add(item).at(middle + fromMiddle * 1.12f * item->width(), visible().top() - item->height());
         // Left of the middle, since the badge covers the tab's right end, and clear of the rim and the badge.
-        item->add(fitted(boldLabel(text(kTabs[tab].captionKey), {28, 18}), 0.6f * item->width()), 1)
+        item->add(fitted(boldLabel(text(kTabs[tab].captionKey), {28, 18}), 0.67f * item->width()), 1)
             .atFraction(0.38f, 0.6f);
         showBadge(tab, claimable(tab));
     }
