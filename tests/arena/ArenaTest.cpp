@@ -326,6 +326,8 @@ TEST_F(Arena, TheRewardsListOnlyWhatIsGiven) {
         const std::size_t last = lines[line].find_last_not_of(' ');
         EXPECT_TRUE(last != std::string::npos && std::isdigit(static_cast<unsigned char>(lines[line][last])))
             << lines[line];
+        // What follows a break is indented, apart from the next row.
+        EXPECT_TRUE(lines[line + 1].starts_with(' ')) << lines[line + 1];
     }
     player.tap(player.card("44"));
     EXPECT_TRUE(shows("CardInfo"));

@@ -1,5 +1,7 @@
 #include "Classes/adventure/story/DialogueNpc.h"
 
+#include <algorithm>
+
 #include "Classes/battle/scene/StartBattle.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/ui/CutomWaitingView.h"
@@ -11,6 +13,8 @@ constexpr const char* kBackground = "TALKtextBG.png";
 constexpr int kPortraitZ = 10;
 constexpr float kTypingInterval = 0.1f;
 constexpr int kMan = 1;
+/// A portrait stands inside the box's height, so that it covers neither the map's captions nor the side bar.
+constexpr float kPortraitHeight = 0.95f;
 
 }  // namespace
 
@@ -71,7 +75,7 @@ void DialogueNpc::showLine(const MissionInfo& step) {
     } else if (step.isleft) {
         addExitAtoin(0.79f);
         showHead(step.picture, false);
-        left = visible().left() + portrait_->width() + unit().width / 2;
+        left = visible().left() + portraitWidth_ + unit().width / 2;
         width = visible().right() - left - 0.2f * unit().width;
     } else {
         addExitAtoin(0.1f);
@@ -97,7 +101,8 @@ void DialogueNpc::addExitAtoin(float x) {
 
 void DialogueNpc::showHead(const std::string& picture, bool right) {
     portrait_ = add(sprite(picture), kPortraitZ).anchor(0, 0);
-    const float width = portrait_->width();
+    portrait_->setScale(std::min(1.0f, kPortraitHeight * background_->height() / portrait_->height()));
+    const float width = portraitWidth_ = portrait_->width() * portrait_->scaleX();
     const float y = visible().bottom();
     portrait_->setPosition(right ? visible().right() + width : -width, y);
     portrait_->run(act::moveTo(0.2f, {right ? visible().right() - width : visible().left(), y}));

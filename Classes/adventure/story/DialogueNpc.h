@@ -53,6 +53,7 @@ private:
     Weak<Sprite> background_;
     Weak<Sprite> arrow_;
     Weak<Sprite> portrait_;
+    float portraitWidth_ = 0;  // as drawn
     Weak<Label> label_;
     TypedText text_;
     int shown_ = 0;

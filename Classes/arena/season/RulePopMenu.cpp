@@ -32,8 +32,10 @@ std::string RulePopMenu::rewardLine(int firstRank, const PeriodReward& row, floa
         if (row.*amount == 0) continue;
         const std::string prize = format("{}{}{}", text(nameKey), row.*amount, unitKey ? text(unitKey) : "");
         if (lineHasPrize && paragraphWidth(line.substr(lineStart) + prize) > width) {
+            // A broken row goes on indented, so that it reads apart from the next band's row.
             line.replace(line.size() - kPrizeGap.size(), kPrizeGap.size(), "\n");
             lineStart = line.size();
+            line += kPrizeGap;
         }
         line += prize;
         line += kPrizeGap;

@@ -1,3 +1,5 @@
+#include "Classes/adventure/stages/Campaign.h"
+#include "engine/core/PropertyList.h"
 #include "tests/adventure/campaign/CampaignTest.h"
 
 namespace game {
@@ -28,7 +30,8 @@ TEST_F(ChapterMap, OpensOnlyWhatThePlayerHasReached) {
     EXPECT_EQ(player.count(player.picture("mapBN-lock.png")), 8);
     EXPECT_EQ(player.count(player.picture("mapBN-on-light2.png")), 1);
 
-    player.tapLabel("Mirefen");
+    // The third chapter is still locked: its caption does nothing.
+    player.tapLabel(localName(loadPropertyList("MapBtn_1.plist")["Map_1"]["bigBtn_3"]));
     player.find<MapLayer>()->setButtonsActive(false, true);
     player.tapPicture("mapBN_on.png");
     EXPECT_FALSE(shows("StageTable"));

@@ -105,7 +105,7 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     EXPECT_TRUE(player.sees(player.ofClass("MapLayer"))) << player.screen();
 }
 
-TEST_F(Story, TheDialogueBoxStaysBelowTheSideBarsCardsButton) {
+TEST_F(Story, TheDialogueStaysBelowTheSideBarsCardsButton) {
     for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
         player.quit();
         player.setup.frame = frame;
@@ -113,10 +113,13 @@ TEST_F(Story, TheDialogueBoxStaysBelowTheSideBarsCardsButton) {
         openFirstChapter();
         player.tap(stage(2));
         player.untilPicture("npc-maren.png");
+        player.wait(0.3);
         const float top = player.picture("TALKtextBG.png")->worldBounds().top();
         // The caption stands below its button: above the box, it has the whole button above it too.
         const Rect caption = player.text("L_cards")->worldBounds();
         EXPECT_GE(caption.bottom(), top) << frame.width << "x" << frame.height;
+        // The speaker's portrait rises no higher than the box, where it would cover the map's captions.
+        EXPECT_LE(player.picture("npc-maren.png")->worldBounds().top(), top) << frame.width << "x" << frame.height;
     }
 }
 
