@@ -1,5 +1,7 @@
 #include "Classes/foundation/ui/CardSprites.h"
 
+#include <algorithm>
+
 #include "Classes/foundation/model/CardProfile.h"
 #include "Classes/foundation/model/Hero.h"
 #include "Classes/foundation/net/SocktChat.h"
@@ -29,6 +31,7 @@ struct SkillRow {
     float description;
 };
 constexpr SkillRow kSkillRows[CardSkill::kSlotCount] = {{0.75f, 0.628f}, {0.511f, 0.387f}, {0.272f, 0.1505f}};
+constexpr float kDescriptionHeight = 0.181f;
 
 Placed<Label> addNumber(Node& parent, int value, FontSize size) {
     return parent.add(boldLabel(std::to_string(value), size), kZ);
@@ -86,9 +89,19 @@ void addSkill(Sprite& side, const Card& card, int slot) {
             .at(kMargin, row.name * side.height());
         if (locked) side.add(note, kZ).anchor(0, 0.5f).at(name->bounds().right() + 2.5f, name->y());
     }
-    const Size box{0.88 * side.width(), 0.181 * side.height()};
+    const Size box{0.88 * side.width(), kDescriptionHeight * side.height()};
     side.add(boxed(label(skill["desc"].asString(), 14, kSkillDescription), box, Align::Left), kZ)
         .atFraction(0.497f, row.description);
+}
+
+/// A card with fewer than three skills leaves room at the foot of its hollow, which the mark fills.
+void addMarkUnderSkills(Sprite& side, float lowest) {
+    constexpr float kHollowFoot = 0.075f;
+    constexpr float kShare = 0.75f;
+    const float room = (lowest - kHollowFoot) * side.height();
+    const float scale = std::min(1.0f, kShare * room / pictureSize("Cback-mark.png").height);
+    if (scale < 0.5f) return;
+    side.add(sprite("Cback-mark.png")).at(side.width() / 2, kHollowFoot * side.height() + room / 2).scale(scale);
 }
 
 }  // namespace
@@ -134,9 +147,13 @@ Ptr<Sprite> CardBackSprite::getSprite(const Card& card, float scale) {
     auto side = sprite("Cback01.png");
     addLine(*side, boldLabel(card.name(), {26, 22}), 0.937f, 0.5f, 0.931f);
     addLine(*side, boldLabel(raceName(card.race), {26, 22}), 0.88f, 0.491f, 0.828f);
+    float lowest = kSkillRows[0].name;
     for (int slot = 0; slot < CardSkill::kSlotCount; ++slot) {
-        if (card.skills[slot].id != 0) addSkill(*side, card, slot);
+        if (card.skills[slot].id == 0) continue;
+        addSkill(*side, card, slot);
+        lowest = kSkillRows[slot].description - kDescriptionHeight / 2;
     }
+    addMarkUnderSkills(*side, lowest);
     side->setScale(scale);
     return side;
 }

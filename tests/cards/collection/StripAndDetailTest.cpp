@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/cards/detail/CardInfo.h"
 #include "Classes/cards/strip/CardScrollView.h"
 #include "Classes/foundation/model/Enemy.h"
@@ -112,6 +114,29 @@ TEST_F(CardDetail, ShowsBothSidesAndSwallowsTheClosingTap) {
 
     show(true);
     EXPECT_TRUE(files::exists(snapshot));
+}
+
+TEST_F(CardDetail, FewerSkillsLeaveTheirRoomToTheMarkUnderThem) {
+    startAtHome();
+    std::set<bool> kinds;
+    for (int id = 1; id <= 140 && kinds.size() < 2; ++id) {
+        const auto card = make<Card>(std::to_string(id));
+        const Ptr<Sprite> side = getBackSprite(*card);
+        home().add(side, 100).at(visible().centre());
+        const bool full = card->skills[CardSkill::kSlotCount - 1].id != 0;
+        kinds.insert(full);
+        ASSERT_EQ(player.seesPicture("Cback-mark.png"), !full) << id;
+        if (!full) {
+            const float top = player.picture("Cback-mark.png")->worldBounds().top();
+            for (const Ptr<Node>& child : side->children()) {
+                if (dynamic_cast<const Label*>(child.get())) {
+                    EXPECT_LT(top, child->worldBounds().bottom()) << id;
+                }
+            }
+        }
+        side->removeFromParent();
+    }
+    EXPECT_EQ(kinds.size(), 2U) << "cards with three skills and with fewer";
 }
 
 using CardsDetailGallery = CardsTest;
