@@ -76,6 +76,12 @@ void TextureCache::removeAllSheets() {
     frames_.clear();
 }
 
+std::vector<std::string> TextureCache::sheets() const {
+    std::vector<std::string> files;
+    for (const auto& [file, frames] : sheets_) files.push_back(file);
+    return files;
+}
+
 bool TextureCache::hasFrame(std::string_view name) const { return frames_.contains(name); }
 
 SpriteFrame TextureCache::frame(std::string_view name) const {

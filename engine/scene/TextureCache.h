@@ -36,6 +36,8 @@ public:
     int addSheet(std::string_view file);
     void removeSheet(std::string_view file);
     void removeAllSheets();
+    /// The file names of the sheets loaded, in byte order.
+    std::vector<std::string> sheets() const;
     bool hasFrame(std::string_view name) const;
     /// Empty, and reported as missing, when no loaded sheet has it.
     SpriteFrame frame(std::string_view name) const;

@@ -69,6 +69,11 @@ void selecAnimation(Node& card, Glow glow) {
     playOnce(*card.add(reel.makeSprite(), kGlowZ, kGlowTag).centred().scale(factor() > 1 ? 1 : 0.82f), reel.animate());
 }
 
+const char* sheetOf(StatusIcon icon) {
+    const IconLook* look = std::ranges::find(kIcons, icon, &IconLook::icon);
+    return look == std::end(kIcons) ? nullptr : look->sheet;
+}
+
 void statusAnimation(Node& card, StatusIcon icon) {
     const IconLook* look = std::ranges::find(kIcons, icon, &IconLook::icon);
     if (look == std::end(kIcons)) return;

@@ -25,6 +25,8 @@ void selecAnimation(Node& card, Glow glow);
 /// Shows the icon of paralysis, burn, poison or cold in place of any of them. Other values do nothing.
 void statusAnimation(Node& card, StatusIcon icon);
 void remove(Node& card, StatusIcon icon);
+/// The sheet of that icon's frames; null for other values.
+const char* sheetOf(StatusIcon icon);
 
 /// Returns the length of one pulse.
 float beginStealth(Node& card);

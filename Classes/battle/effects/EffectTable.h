@@ -1,6 +1,8 @@
 // The named effects that differ only in their data: card overlays and skill sheets.
 #pragma once
 
+#include <vector>
+
 #include "Classes/battle/effects/CardMarks.h"
 #include "Classes/battle/effects/Reel.h"
 
@@ -37,5 +39,10 @@ struct SkillSheet {
 const Overlay* findOverlay(EffectCode code);
 const SkillSheet* findSkillSheet(EffectCode code);
 const SkillSheet* findSkillSheet(AreaBurst burst);
+
+/// The sheets that the effects of a skill may play, on its card or on any other, so that a battle can load them before
+/// its first frame: a large sheet takes longer to decode than a frame lasts. Frames preloaded with the battle are left
+/// out.
+std::vector<const char*> sheetsShownBy(int skillId);
 
 }  // namespace game

@@ -8,5 +8,7 @@ namespace game::SprAnimation {
 
 Action getCostAction();
 Action getVictoryAction();
+/// Loads the sheets of both ahead; the victory's is far too large to decode within a frame.
+void loadSheets();
 
 }  // namespace game::SprAnimation

@@ -18,6 +18,7 @@ constexpr int kFirstPlayerTag = 800;
 constexpr int kFirstOpponentTag = 900;
 constexpr int kPlayableFrameTag = 52920;
 constexpr int kSleepTag = static_cast<int>(StatusIcon::Sleep);
+constexpr const char* kSleepSheet = "shuijiao.plist";
 constexpr int kLiftedZ = 3;
 
 constexpr float kFieldScale = 0.81f;
@@ -172,8 +173,10 @@ void BoardCards::cardAppearanceAn(SideId side, Card& card, Callback landed) {
                               act::call(std::move(landed))));
 }
 
+void BoardCards::loadSheets() { loadSheet(kSleepSheet); }
+
 void BoardCards::sleepAtion(Sprite& card) {
-    loadSheet("shuijiao.plist");
+    loadSheet(kSleepSheet);
     card.add(make<Sprite>(), 3, kSleepTag)
         .atFraction(1 / 1.25f, 1 / 1.2f)
         .run(act::forever(act::animate(frames("sleep_{:04}.png", 1, 12), 0.05f)));

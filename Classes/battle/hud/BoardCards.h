@@ -46,6 +46,8 @@ public:
     void hideCards();
     /// The opponent's cards outlive the battle, and must not keep its sprites.
     void releaseSprites();
+    /// Of the frames that a card resting on the field shows.
+    static void loadSheets();
 
 private:
     Point handSlot(SideId side, int index) const;

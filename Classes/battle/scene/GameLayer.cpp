@@ -2,7 +2,10 @@
 #include "Classes/battle/scene/GameLayer.h"
 
 #include "Classes/battle/effects/AnimationHandle.h"
+#include "Classes/battle/effects/EffectTable.h"
 #include "Classes/battle/effects/Particle.h"
+#include "Classes/battle/effects/SprAnimation.h"
+#include "Classes/battle/hud/BoardCards.h"
 #include "Classes/battle/hud/ShowFightingUI.h"
 #include "Classes/battle/rules/FightingLogic.h"
 #include "Classes/battle/rules/RoundMachine.h"
@@ -109,6 +112,7 @@ void GameLayer::initUI(bool normalOrder) {
     const BattleOptions options{.normalOrder = normalOrder, .worldBoss = mode_ == BattleMode::WorldBoss};
     battle_ = std::make_unique<Battle>(options, sharedRandom());
     FightingLogic::InitData(*battle_);
+    loadSheets();
 
     AnimationHandle* queue = add(AnimationHandle::renew(*battle_), 2, AnimationHandle::kTag);
     BattlePresenter& presenter = *this;
@@ -123,6 +127,18 @@ void GameLayer::initUI(bool normalOrder) {
     hud_->addCardPlayAtion();
     initBtnOff();
     run(opening());
+}
+
+void GameLayer::loadSheets() const {
+    BoardCards::loadSheets();
+    SprAnimation::loadSheets();
+    for (const Side* side : {&battle_->player, &battle_->opponent}) {
+        for (const auto& card : side->deck) {
+            for (const SkillSlot& skill : card->skills) {
+                for (const char* sheet : sheetsShownBy(skill.id)) loadSheet(sheet);
+            }
+        }
+    }
 }
 
 Action GameLayer::opening() {

@@ -58,6 +58,8 @@ protected:
 private:
     void addBattlefield(const Asset& picture, Point centre, bool fitsTablets);
     void initUI(bool normalOrder);
+    /// Decodes now, not in the frame that first shows it, whatever the battle can show.
+    void loadSheets() const;
     Action opening();
 
     // GameLayerRounds.cpp

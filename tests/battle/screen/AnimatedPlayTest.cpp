@@ -1,4 +1,7 @@
-// Showing a battle must neither change it nor stall it.
+// Showing a battle must neither change it nor stall it, and it loads what it shows before it starts.
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/battle/scene/addResource.h"
 #include "tests/battle/rules/PlayOut.h"
 #include "tests/battle/rules/RandomDecks.h"
@@ -61,6 +64,7 @@ TEST_P(AnimatedPlay, EndsLikeTheSameBattleWithoutADisplay) {
         GameScene::atkType = mode;
         director().replaceScene(GameScene::scene());
         const Ptr<GameLayer> controller = GameLayer::showLayer();
+        const std::vector<std::string> loadedAhead = director().textures().sheets();
         controller->GoAutoBtn();
         const Battle& shown = controller->battle();
         for (int round = 0, idle = 0; !shown.over; ++idle) {
@@ -69,6 +73,10 @@ TEST_P(AnimatedPlay, EndsLikeTheSameBattleWithoutADisplay) {
             director().update(kFrameSeconds);
         }
         ASSERT_EQ(describe(shown) + format("\nnext roll {}", sharedRandom().next()), expected);
+        // A sheet loaded in a battle's middle is decoded in the frame that first shows it.
+        std::vector<std::string> loadedLate;
+        std::ranges::set_difference(director().textures().sheets(), loadedAhead, std::back_inserter(loadedLate));
+        EXPECT_THAT(loadedLate, testing::IsEmpty());
     }
 }
 
