@@ -40,6 +40,8 @@ struct Vertex {
     Point position;  // In world points.
     Colour colour;
     Point uv;  // 0 to 1, from the texture's top left.
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// One frame's drawing. Neighbouring quads with the same texture, blending and clip share a batch.

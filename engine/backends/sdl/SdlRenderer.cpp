@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +16,38 @@ namespace {
 /// While a text grows or shrinks, pixels made for this share of the wanted resolution are good enough.
 constexpr float kGoodEnough = 0.8f;
 
+/// After so many frames without a change, the batches are likely to stay as they are for a while.
+constexpr int kSettledFrames = 10;
+/// The least area worth keeping, in whole outputs.
+constexpr double kScreensKept = 1.5;
+
+/// The world area that a list's batches cover, counting overlaps again.
+double coveredArea(const DrawList& list, int first, int end) {
+    double area = 0;
+    for (int index = first; index < end; ++index) {
+        const DrawList::Batch& batch = list.batches[index];
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quads; ++quad) {
+            const Vertex* corner = &list.vertices[static_cast<std::size_t>(quad) * 4];
+            area +=
+                std::abs((corner[1].position.x - corner[0].position.x) * (corner[2].position.y - corner[0].position.y));
+        }
+    }
+    return area;
+}
+
+/// Whether a quad of plain colour stands upright with its corners on whole pixels.
+bool liesOnWholePixels(const Quad& quad) {
+    constexpr float kTolerance = 0.001f;
+    const auto same = [](float a, float b) { return std::abs(a - b) < kTolerance; };
+    return std::ranges::all_of(quad,
+                               [&](const Vertex& corner) {
+                                   return same(corner.position.x, std::round(corner.position.x)) &&
+                                          same(corner.position.y, std::round(corner.position.y));
+                               }) &&
+           same(quad[0].position.x, quad[2].position.x) && same(quad[1].position.x, quad[3].position.x) &&
+           same(quad[0].position.y, quad[1].position.y) && same(quad[2].position.y, quad[3].position.y);
+}
+
 SDL_BlendMode blendMode(Blend blend, bool premultiplied) {
     const bool adds = blend == Blend::Additive;
     if (!premultiplied) return adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -23,6 +57,33 @@ SDL_BlendMode blendMode(Blend blend, bool premultiplied) {
 }
 
 }  // namespace
+
+SdlRenderer::Drawn::Drawn(const DrawList& list, int batches) {
+    const int quads = batches == 0 ? 0 : list.batches[batches - 1].firstQuad + list.batches[batches - 1].quads;
+    vertices.assign(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(quads) * 4);
+    for (int index = 0; index < batches; ++index) {
+        const DrawList::Batch& batch = list.batches[index];
+        this->batches.push_back({batch.texture, batch.blend, batch.clip, batch.firstQuad, batch.quads});
+    }
+}
+
+int SdlRenderer::Drawn::sharedBatches(const DrawList& list) const {
+    const auto same = [&](const Batch& drawn, const DrawList::Batch& batch) {
+        // A texture that has gone may have left its address to a new one.
+        if (drawn.texture.lock() != batch.texture || drawn.blend != batch.blend || drawn.clip != batch.clip ||
+            drawn.quads != batch.quads) {
+            return false;
+        }
+        const auto corners = [](const auto& vertices, int firstQuad, int quads) {
+            return std::span(vertices).subspan(static_cast<std::size_t>(firstQuad) * 4,
+                                               static_cast<std::size_t>(quads) * 4);
+        };
+        return std::ranges::equal(corners(vertices, drawn.firstQuad, drawn.quads),
+                                  corners(list.vertices, batch.firstQuad, batch.quads));
+    };
+    const auto shared = std::ranges::mismatch(batches, list.batches, same);
+    return static_cast<int>(shared.in1 - batches.begin());
+}
 
 void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
@@ -74,23 +135,82 @@ void SdlRenderer::draw(const DrawList& list, const Rect& visible) {
 
     visible_ = visible;
     const Projection onOutput = projection();
-    for (const DrawList::Batch& batch : list.batches) {
+    const int first = underlay(list, visible, onOutput);
+    keepable_.assign(list.batches.size(), true);
+    if (first > 0) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), underlay_.texture.get(), nullptr, nullptr);
+    }
+    drawBatches(list, first, static_cast<int>(list.batches.size()), onOutput);
+    previous_ = Drawn(list, static_cast<int>(list.batches.size()));
+}
+
+int SdlRenderer::underlay(const DrawList& list, const Rect& visible, const Projection& onOutput) {
+    const int still = previous_.sharedBatches(list);
+    ages_.resize(list.batches.size());
+    for (int index = 0; index < std::ssize(ages_); ++index) ages_[index] = index < still ? ages_[index] + 1 : 0;
+    // Changes reach from the first changed batch to the end, so the ages fall along the list.
+    const int unchanged = static_cast<int>(std::ranges::count_if(ages_, [](int age) { return age >= kSettledFrames; }));
+    // SDL's software renderer blends into a texture otherwise than into the window.
+    const auto keepable = premultiplied_ ? std::ranges::find(keepable_, false) : keepable_.begin();
+    const int settled = std::min(unchanged, static_cast<int>(keepable - keepable_.begin()));
+
+    const Size output = outputSize();
+    const int held = static_cast<int>(underlay_.drawn.batches.size());
+    const bool sameOutput = underlay_.visible == visible && underlay_.output == output;
+    const bool holds = held > 0 && sameOutput && underlay_.drawn.sharedBatches(list) == held;
+    // Without a graphics card, showing the underlay costs about as much as two still pictures over the whole output:
+    // it pays only where it stands for more than one of them.
+    const double enough = kScreensKept * visible.width() * visible.height();
+    const int from = holds ? held : 0;
+    if (settled <= from || coveredArea(list, from, settled) < enough || !SDL_RenderTargetSupported(renderer_.get())) {
+        return holds ? held : 0;
+    }
+    underlay_.drawn = {};
+
+    if (!underlay_.texture || underlay_.output != output) {
+        underlay_.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                  static_cast<int>(output.width), static_cast<int>(output.height)));
+        if (!underlay_.texture) return 0;
+        SDL_SetTextureBlendMode(underlay_.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(underlay_.texture.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), underlay_.texture.get()) != 0) {
+        underlay_.texture.reset();
+        return 0;
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    drawBatches(list, 0, settled, onOutput);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    underlay_.drawn = Drawn(list, settled);
+    underlay_.visible = visible;
+    underlay_.output = output;
+    return settled;
+}
+
+void SdlRenderer::drawBatches(const DrawList& list, int first, int end, const Projection& onOutput) {
+    for (int index = first; index < end; ++index) {
+        const DrawList::Batch& batch = list.batches[index];
         onOutput.collect(list, batch, quads_);
-        if (!quads_.empty()) drawBatch(batch, onOutput);
+        if (!quads_.empty()) keepable_[index] = drawBatch(batch, onOutput);
     }
 }
 
-void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Projection& projection) {
+bool SdlRenderer::drawBatch(const DrawList::Batch& batch, const Projection& projection) {
     SDL_Texture* texture = nullptr;
+    bool keepable = std::ranges::all_of(quads_, liesOnWholePixels);
     if (batch.texture) {
         const Size size = batch.texture->size();
         Uploaded& version = uploaded(batch.texture, shownScale(quads_, size), projection.scale());
         texture = version.texture.get();
-        if (!texture) return;
+        if (!texture) return true;
         for (Quad& quad : quads_) fitToCoverage(quad, version.coverage, size);
         // Filtering and blending are most of the work of drawing without a graphics card.
-        setFiltering(version, !std::ranges::all_of(
-                                  quads_, [&](const Quad& quad) { return showsTexelsOnPixels(quad, version.pixels); }));
+        keepable =
+            std::ranges::all_of(quads_, [&](const Quad& quad) { return showsTexelsOnPixels(quad, version.pixels); });
+        setFiltering(version, !keepable);
         const bool covers =
             version.opaque && batch.blend == Blend::Normal && std::ranges::all_of(quads_, [](const Quad& quad) {
                 return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.colour.a == 255; });
@@ -119,6 +239,7 @@ void SdlRenderer::drawBatch(const DrawList::Batch& batch, const Projection& proj
     SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof first,
                           reinterpret_cast<const SDL_Color*>(&first.colour), sizeof first, &first.uv.x, sizeof first,
                           static_cast<int>(quads_.size() * 4), indices_.data(), indexCount, sizeof(int));
+    return keepable;
 }
 
 void SdlRenderer::setFiltering(Uploaded& version, bool filtered) {

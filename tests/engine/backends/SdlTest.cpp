@@ -1,5 +1,8 @@
 #include <SDL2/SDL.h>
 
+#include <functional>
+#include <numeric>
+
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -43,6 +46,11 @@ protected:
     }
 
     Bitmap capture() { return window->renderer().capture(director().buildDrawList(), director().visibleArea()); }
+    /// Texts are drawn at their exact resolution once they have stood still for a frame.
+    Bitmap settledCapture() {
+        capture();
+        return capture();
+    }
 
     /// With BRAKENHOLD_GALLERY naming a folder, both pictures are left there to look at.
     double differenceFromHeadless(const std::string& name) {
@@ -70,6 +78,39 @@ TEST_F(SdlDrawing, ShowsWhatAScreenshotShowsAlsoAfterALostContext) {
 TEST_F(SdlDrawing, ShowsWhatAScreenshotShowsAtTheDesignSize) {
     show("offscreen", kDesign);
     EXPECT_LT(differenceFromHeadless("sample-unscaled"), 0.002);
+}
+
+/// The number of pixels that differ at all.
+std::size_t changedPixels(const Bitmap& first, const Bitmap& second) {
+    if (first.pixels.size() != second.pixels.size()) return first.pixels.size() + second.pixels.size();
+    return std::transform_reduce(first.pixels.begin(), first.pixels.end(), second.pixels.begin(), std::size_t{0},
+                                 std::plus<>(), std::not_equal_to<>());
+}
+
+// What has stood still for a while is drawn once and kept, and what moves over it must look as it did before.
+TEST_F(SdlDrawing, WhatStandsStillIsKeptAndLooksAsIfDrawnAnew) {
+    show("offscreen", kDesign);
+    const Ptr<Node> scene = director().runningScene();
+    Node& mover = *scene->children().back();
+    Node& label = *scene->children()[1];
+    // Keeping pays only for more than one layer over the whole screen, as a battle lays its board over its ground.
+    scene->add(make<ColourLayer>(Colour{200, 40, 40, 120}), -1);
+    const Bitmap drawnWhole = settledCapture();
+
+    constexpr int kFramesToSettle = 15;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        mover.setPosition(mover.position() + Point(3, -2));
+        capture();
+    }
+    mover.setPosition(mover.position() - Point(3, -2) * kFramesToSettle);
+    EXPECT_EQ(changedPixels(capture(), drawnWhole), 0u);
+
+    // A change beneath what moves shows at once.
+    label.setOpacity(40);
+    const Bitmap changed = capture();
+    EXPECT_GT(changedPixels(changed, drawnWhole), 1000u);
+    director().restoreContext();
+    EXPECT_EQ(changedPixels(settledCapture(), changed), 0u);
 }
 
 TEST_F(SdlDrawing, WorksWithoutAGraphicsCard) {
