@@ -1,8 +1,10 @@
 // What the campaign's tests share: a player at some point of the road, and the way to its screens.
 #pragma once
 
+#include "Classes/adventure/stages/Campaign.h"
 #include "Classes/adventure/story/DialogueNpc.h"
 #include "Classes/battle/scene/GameScene.h"
+#include "engine/core/PropertyList.h"
 #include "tests/hub/HubTest.h"
 
 namespace game {
@@ -34,6 +36,15 @@ protected:
             }
         }
         throw support::Stuck("no such stage");
+    }
+    /// Where the first map set's chapter captions stand, in the game's language.
+    std::vector<Rect> chapterCaptions() {
+        const Json layouts = loadPropertyList("MapBtn_1.plist")["Map_1"];
+        std::vector<Rect> bounds;
+        for (int chapter = 1; chapter <= layouts.size(); ++chapter) {
+            bounds.push_back(player.label(localName(layouts[format("bigBtn_{}", chapter)]))->worldBounds());
+        }
+        return bounds;
     }
     void tapSweep(int number) { player.tap(player.text("Msg_M_Lz").near(stage(number))); }
     void chooseDifficulty(std::string_view key) {

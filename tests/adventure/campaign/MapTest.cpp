@@ -1,5 +1,3 @@
-#include "Classes/adventure/stages/Campaign.h"
-#include "engine/core/PropertyList.h"
 #include "tests/adventure/campaign/CampaignTest.h"
 
 namespace game {
@@ -43,6 +41,22 @@ TEST_F(ChapterMap, OpensOnlyWhatThePlayerHasReached) {
     EXPECT_TRUE(shows("StageTable"));
     player.tapPicture("main-HUO-closeBN.png");
     EXPECT_FALSE(shows("showMapPointsLayer"));
+}
+
+TEST_F(ChapterMap, ItsCaptionsStandWholeBesideTheDifficultyPanelOrUnderIt) {
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        player.quit();
+        player.setup.frame = frame;
+        startAtMap({8, 3, 3});
+        openFirstChapter();
+        player.tap(stage(3));
+        player.wait(0.5);
+        const Rect panel = player.picture("selectH-bg.png")->worldBounds();
+        for (const Rect& caption : chapterCaptions()) {
+            const bool under = panel.contains(caption.origin) && panel.contains(caption.at(1, 1));
+            EXPECT_TRUE(under || !caption.intersects(panel)) << frame.width << "x" << frame.height;
+        }
+    }
 }
 
 TEST_F(ChapterMap, AnnouncesANewDeckSlotOnce) {

@@ -77,6 +77,16 @@ TEST_F(Story, ThePrologueLeadsIntoTheScriptedBattle) {
     EXPECT_EQ(realm.requestCount("downloadtask.php"), 0);
 }
 
+TEST_F(Story, ThePrologueLeavesTheMapsCaptionsWholeAboveItsBox) {
+    // The narrow frame's box is the taller on the map.
+    player.setup.frame = Size(1024, 768);
+    beNewcomer();
+    startAtHome();
+    player.wait(1);
+    const float top = player.picture("TALKtextBG.png")->worldBounds().top();
+    for (const Rect& caption : chapterCaptions()) EXPECT_GE(caption.bottom(), top);
+}
+
 TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     startAtMap({2, 3, 3});
     openFirstChapter();
