@@ -52,6 +52,8 @@ void EquipmentUpLayer::interfaceTemp() {
         2);
     panel_ = add(sprite("equip-PUBG.png"), 1).anchor(1, 1).at(shelf_->corner());
     panel_->add(sprite("equip-PUtextBG.png"), 1).atFraction(0.5f, 0.75f);
+    // An empty box says what it will hold once a piece lies on the anvil.
+    noneMark_ = panel_->add(sprite("equip-PUtext-none.png"), 2).atFraction(0.5f, 0.75f);
 }
 
 // Dragging
@@ -96,12 +98,14 @@ void EquipmentUpLayer::clearEquipeLevelUpInfo() {
     selected_ = nullptr;
     dismiss(preview_);
     dismiss(effect_);
+    if (noneMark_) noneMark_->setVisible(true);
     shelf_->updateScrolView();
 }
 
 void EquipmentUpLayer::ShowUpInfo() {
     const Equipment& piece = *selected_;
     dismiss(preview_);
+    if (noneMark_) noneMark_->setVisible(false);
     Node& preview = *panel_->add(make<Node>(), 5);
     preview_ = &preview;
     preview.setSize(panel_->size());

@@ -48,6 +48,7 @@ private:
     Weak<AmountPlate> gold_;
     Weak<Sprite> panel_;
     Weak<Node> preview_;
+    Weak<Node> noneMark_;
     Weak<Node> effect_;
     Weak<Node> dragPicture_;
     Ptr<Equipment> pressed_;

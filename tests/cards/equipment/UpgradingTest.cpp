@@ -128,12 +128,15 @@ TEST_F(Upgrading, APieceStaysNearThePlayersLevel) {
 TEST_F(Upgrading, OnlyALeftwardDragTakesAPieceUpAndAMissClearsThePanel) {
     startWith({.pieces = {{kHelm}}});
     open("L_qhzb");
+    // The empty box shows what it will hold, and the piece's lines take its place.
+    EXPECT_TRUE(player.seesPicture("equip-PUtext-none.png"));
     player.drag(tile(kHelm), {284, 32});  // Where the tutorial's hand goes.
     const Point start = tile(kHelm).centre();
     player.drag(start, start + Point(90, 0));
     player.drag(start, start - Point(29, 0));
-    EXPECT_TRUE(player.seesLabel("LV0-LV1"));
+    EXPECT_TRUE(player.seesLabel("LV0-LV1") && !player.seesPicture("equip-PUtext-none.png"));
     player.drag(start, start - Point(31, 0));
+    EXPECT_TRUE(player.seesPicture("equip-PUtext-none.png") && !player.seesLabel("LV0-LV1"));
     pressUpgrade();
     acknowledge("Msg_mysjzb");
 
