@@ -1,4 +1,5 @@
 // The driver must fail where a person would, or the tests that stand on it prove nothing.
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/foundation/ui/GeneralMethod.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/TextInput.h"
@@ -107,15 +108,26 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
     scene().add(label("below", exactly(20))).at(800, 500);
     scene().add(make<ColourLayer>(Colour{0, 0, 0, 255}, Size(200, 100))).at(700, 450);
     scene().add(label("above", exactly(20))).at(800, 500);
+    // A list's own edge may cut a label, where the list fades out.
+    for (const bool fades : {false, true}) {
+        ScrollView& list = *scene().add(make<ScrollView>(Size(200, 60), Direction::Vertical)).at(fades ? 560 : 40, 560);
+        list.setContentSize({200, 120});
+        list.container()->add(label(fades ? "faded out" : "cut off", exactly(20))).at(100, 62);
+        list.scrollToTop();
+        if (fades) EdgeFade::on(list, EdgeFade::kOnPanel);
+    }
 
     player.shot("sample");
     const std::vector<std::string> faults = player.takeIllegible();
-    EXPECT_THAT(faults, testing::UnorderedElementsAre(
-                            HasSubstr("\"tiny\" in the scene on nothing at (293, 395) too small"),
-                            HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) too small"),
-                            HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) shrunk"),
-                            HasSubstr("\"left\" in the scene on nothing at (493, 188) overlaps \"right\""),
-                            HasSubstr("\"at the edge\" in the scene on nothing at (-40, 88) cut by")));
+    EXPECT_THAT(faults,
+                testing::UnorderedElementsAre(
+                    HasSubstr("\"tiny\" in the scene on nothing at (293, 395) too small"),
+                    HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) too small"),
+                    HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) shrunk"),
+                    HasSubstr("\"left\" in the scene on nothing at (493, 188) overlaps \"right\""),
+                    HasSubstr("\"at the edge\" in the scene on nothing at (-40, 88) cut by"),
+                    HasSubstr("\"cut off\" in the scene on nothing at (113, 550) cut by the edge of a list that "
+                              "does not fade there")));
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::StartsWith("sample: "));
 }
 

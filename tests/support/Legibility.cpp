@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -151,12 +152,27 @@ bool hides(const Node& node, const Rect& area) {
     return (veil || plate) && within(area, node.worldBounds());
 }
 
-/// Whether a scroll view above the label cuts it: then the list's own edge is what a reader sees.
-bool cutByList(const Label& label, const Rect& lines) {
+/// The list above the label that cuts it, if one does: then the list's own edge is what a reader sees.
+const Node* cuttingList(const Label& label, const Rect& lines) {
     for (const Node* above = label.parent(); above; above = above->parent()) {
-        if (above->clipsChildren() && !within(lines, above->worldBounds())) return true;
+        if (above->clipsChildren() && !within(lines, above->worldBounds())) return above;
     }
-    return false;
+    return nullptr;
+}
+
+/// Whether the list fades out at every edge of it that cuts the lines, so that a reader sees that it scrolls on.
+bool fadesWhereItCuts(const Node& list, const Rect& lines) {
+    const auto* fade = list.childByTag<game::EdgeFade>(game::EdgeFade::kTag);
+    const Rect view = list.worldBounds();
+    using Edge = game::EdgeFade::Edge;
+    const std::pair<bool, Edge> cuts[] = {
+        {lines.bottom() < view.bottom(), Edge::Bottom},
+        {lines.top() > view.top(), Edge::Top},
+        {lines.left() < view.left(), Edge::Left},
+        {lines.right() > view.right(), Edge::Right},
+    };
+    return std::ranges::all_of(
+        cuts, [&](const auto& cut) { return !cut.first || (fade && fade->strengthAt(cut.second) > 0); });
 }
 
 /// The picture of the nearest part that has one.
@@ -202,7 +218,10 @@ std::vector<std::string> legibilityFaults(std::string_view shot) {
         if (given > 0 && seen.label->style().size < given * (1 - kLargestShrink)) {
             fault(Rule::Shrink, seen, format(" ({:.0f} % of its size)", 100 * seen.label->style().size / given));
         }
-        if (!within(seen.lines, visible) && !cutByList(*seen.label, seen.lines)) fault(Rule::Edge, seen, "");
+        const Node* list = cuttingList(*seen.label, seen.lines);
+        if (!within(seen.lines, visible) && !list) fault(Rule::Edge, seen, "");
+        if (list && !fadesWhereItCuts(*list, seen.lines))
+            fault(Rule::Edge, seen, " of a list that does not fade there");
     }
     for (auto one = labels.begin(); one != labels.end(); ++one) {
         for (auto other = one + 1; other != labels.end(); ++other) {

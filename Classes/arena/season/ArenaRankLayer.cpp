@@ -4,6 +4,7 @@
 
 #include "Classes/arena/common/PvpWidgets.h"
 #include "Classes/arena/hall/PvPScene.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "engine/widgets/TableView.h"
 
 namespace game {
@@ -63,7 +64,9 @@ void ArenaRankLayer::initGroupBt(int page) {
     };
     const Size view{row.width, tabs_->y() - pictureSize("pvp-bn01.png").height / 2};
     dismiss(table_);
-    table_ = add(make<TableView>(view, std::move(source))).at(tabs_->x() - row.width / 2, visible().bottom());
+    const auto table = make<TableView>(view, std::move(source));
+    EdgeFade::on(*table, EdgeFade::kOnHall);
+    table_ = add(table).at(tabs_->x() - row.width / 2, visible().bottom());
     chooseTab(*tabs_, page);
 }
 

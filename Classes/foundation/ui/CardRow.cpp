@@ -4,12 +4,14 @@
 #include <unordered_map>
 
 #include "Classes/foundation/ui/CardSprites.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/foundation/ui/Widgets.h"
 
 namespace game {
 
-CardRow::CardRow(Size viewSize, float gap)
-    : ScrollView(viewSize, Direction::Horizontal), slot_(slotSize()), gap_(gap) {}
+CardRow::CardRow(Size viewSize, float gap) : ScrollView(viewSize, Direction::Horizontal), slot_(slotSize()), gap_(gap) {
+    EdgeFade::on(*this, EdgeFade::kOnPanel);
+}
 
 Size CardRow::slotSize() { return pictureSize("cardsBG-on.png"); }
 

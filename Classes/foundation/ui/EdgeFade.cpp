@@ -13,7 +13,6 @@ constexpr const char* kMark = "list-more.png";
 constexpr float kMarkInset = 9;
 // Above every row, which the lists keep at small orders.
 constexpr int kOverRows = 1000;
-constexpr int kTag = 0x3ade;
 constexpr float kLongFactor = 1.2f;
 
 }  // namespace

@@ -15,6 +15,8 @@ class EdgeFade : public Node {
 public:
     /// How far into the list a fade reaches on the long frame, in points.
     static constexpr float kDepth = 40;
+    /// Its tag on the list.
+    static constexpr int kTag = 0x3ade;
     /// What lists stand on: a dark panel, the parchment of a paper panel, the dim hall of an indoor screen.
     static constexpr Colour kOnPanel{39, 32, 49};
     static constexpr Colour kOnPaper{232, 214, 175};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/foundation/net/DailyAwardsCallBack.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 #include "Classes/shop/awards/AwardRow.h"
 #include "Classes/shop/common/CardFaceButton.h"
@@ -141,6 +142,7 @@ void NewAwardLayer::initScrollview(Tab tab) {
     list_ = add(view, kListZ).at(middle.x() - viewSize.width / 2, visible().bottom());
     view->setContentSize({rowWidth, contentHeight});
     view->scrollToTop();
+    EdgeFade::on(*view, EdgeFade::kOnHall);
 
     int lastCard = AwardRow::kNoCard;
     for (std::size_t index = 0; index < entries_.size(); ++index) {

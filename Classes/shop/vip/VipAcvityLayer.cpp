@@ -4,6 +4,7 @@
 
 #include "Classes/cards/detail/CardInfo.h"
 #include "Classes/foundation/net/ServerList.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/hub/bar/SceneFrameViewLayer.h"
 #include "Classes/shop/common/CardFaceButton.h"
 #include "Classes/shop/common/LanguageLists.h"
@@ -158,6 +159,7 @@ void VipAcvityLayer::showPrivilegeText(const Json& privileges) {
     view->setContentSize(box);
     view->container()->add(boxed(boldLabel(lines, 17, colour::darkYellow), box, Align::Left)).centred();
     view->scrollToTop();
+    EdgeFade::on(*view, EdgeFade::kOnHall);
     dismiss(privilegeText_);
     privilegeText_ = panel_->add(view).atFraction(0.32f, 0.09f);
 }

@@ -1,6 +1,7 @@
 #include "Classes/social/friends/GiftBoxLayer.h"
 
 #include "Classes/cards/detail/CardInfo.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "engine/widgets/TableView.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void GiftBoxLayer::UpdateGiftBoxComplete(const Reply& reply) {
     const auto table = make<TableView>(Size(cell.width, 0.86 * panel_->height()), std::move(source));
     table->setTouchPriority(kTablePriority);
     panel_->add(table).atFraction(0.02f, 0.03f);
+    EdgeFade::on(*table, EdgeFade::kOnPanel);
 }
 
 void GiftBoxLayer::tableCellAtIndex(Node& cell, GiftData& gift) {
