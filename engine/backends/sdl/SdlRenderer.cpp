@@ -63,15 +63,16 @@ SdlRenderer::Drawn::Drawn(const DrawList& list, int batches) {
     vertices.assign(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(quads) * 4);
     for (int index = 0; index < batches; ++index) {
         const DrawList::Batch& batch = list.batches[index];
-        this->batches.push_back({batch.texture, batch.blend, batch.clip, batch.firstQuad, batch.quads});
+        this->batches.push_back(
+            {batch.texture, batch.texture != nullptr, batch.blend, batch.clip, batch.firstQuad, batch.quads});
     }
 }
 
 int SdlRenderer::Drawn::sharedBatches(const DrawList& list) const {
     const auto same = [&](const Batch& drawn, const DrawList::Batch& batch) {
         // A texture that has gone may have left its address to a new one.
-        if (drawn.texture.lock() != batch.texture || drawn.blend != batch.blend || drawn.clip != batch.clip ||
-            drawn.quads != batch.quads) {
+        if (drawn.textured != (batch.texture != nullptr) || drawn.texture.lock() != batch.texture ||
+            drawn.blend != batch.blend || drawn.clip != batch.clip || drawn.quads != batch.quads) {
             return false;
         }
         const auto corners = [](const auto& vertices, int firstQuad, int quads) {
@@ -131,11 +132,13 @@ void SdlRenderer::draw(const DrawList& list, const Rect& visible) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+    kept_ = 0;
     if (!(visible.width() > 0 && visible.height() > 0)) return;
 
     visible_ = visible;
     const Projection onOutput = projection();
     const int first = underlay(list, visible, onOutput);
+    kept_ = first;
     keepable_.assign(list.batches.size(), true);
     if (first > 0) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);

@@ -27,12 +27,15 @@ public:
         uploads_.clear();
         underlay_ = {};
         previous_ = {};
+        kept_ = 0;
         ages_.clear();
         keepable_.clear();
     }
 
     /// What present() would show, read back from the graphics card.
     Bitmap capture(const DrawList& list, const Rect& visible);
+    /// How many of the last list's first batches were shown from kept pixels rather than drawn.
+    int keptBatches() const { return kept_; }
     Size outputSize() const;
     /// Of the world rectangle last presented onto the output as it is now.
     Projection projection() const;
@@ -62,6 +65,8 @@ private:
     struct Drawn {
         struct Batch {
             std::weak_ptr<Texture> texture;
+            /// A picture that has gone leaves an empty pointer, as plain colour has.
+            bool textured = false;
             Blend blend = Blend::Normal;
             std::optional<Rect> clip;
             int firstQuad = 0;
@@ -103,6 +108,7 @@ private:
     Underlay underlay_;
     /// The last list drawn, to find the batches that have not changed since.
     Drawn previous_;
+    int kept_ = 0;
     /// For each batch of that list, for how many frames before it had not changed, and whether it can be kept.
     std::vector<int> ages_;
     std::vector<bool> keepable_;

@@ -104,6 +104,7 @@ TEST_F(SdlDrawing, WhatStandsStillIsKeptAndLooksAsIfDrawnAnew) {
     }
     mover.setPosition(mover.position() - Point(3, -2) * kFramesToSettle);
     EXPECT_EQ(changedPixels(capture(), drawnWhole), 0u);
+    EXPECT_GT(window->renderer().keptBatches(), 0);
 
     // A change beneath what moves shows at once.
     label.setOpacity(40);
@@ -111,6 +112,41 @@ TEST_F(SdlDrawing, WhatStandsStillIsKeptAndLooksAsIfDrawnAnew) {
     EXPECT_GT(changedPixels(changed, drawnWhole), 1000u);
     director().restoreContext();
     EXPECT_EQ(changedPixels(settledCapture(), changed), 0u);
+}
+
+// A picture that has gone leaves no trace in what is kept, even where plain colour takes its corners.
+TEST_F(SdlDrawing, WhatIsKeptGoesWithThePictureItShowed) {
+    show("offscreen", kDesign);
+    Bitmap green(static_cast<int>(kDesign.width), static_cast<int>(kDesign.height));
+    std::ranges::fill(green.pixels, Colour{0, 200, 0});
+    writePng(green, path("green.png"));
+    std::shared_ptr<Texture> picture = window->renderer().loadTexture(path("green.png"));
+    ASSERT_TRUE(picture);
+
+    const Rect visible({}, kDesign);
+    const auto screen = [&](DrawList& list, std::shared_ptr<Texture> texture, Colour colour) {
+        const int first = static_cast<int>(list.vertices.size() / 4);
+        for (const Point corner :
+             {Point(0, 0), Point(kDesign.width, 0), Point(0, kDesign.height), Point(kDesign.width, kDesign.height)}) {
+            list.vertices.push_back({corner, colour, {corner.x / kDesign.width, 1 - corner.y / kDesign.height}});
+        }
+        list.batches.push_back({std::move(texture), Blend::Normal, std::nullopt, first, 1});
+    };
+    const Colour veil{0, 0, 160, 100};
+    SdlRenderer& renderer = window->renderer();
+    {
+        DrawList pictured;
+        screen(pictured, std::move(picture), Colour{255, 255, 255});
+        screen(pictured, nullptr, veil);
+        for (int frame = 0; frame < 15; ++frame) renderer.capture(pictured, visible);
+        ASSERT_EQ(renderer.keptBatches(), 2);
+    }
+    DrawList plain;
+    screen(plain, nullptr, Colour{255, 255, 255});
+    screen(plain, nullptr, veil);
+    const Bitmap shown = renderer.capture(plain, visible);
+    renderer.restoreContext();
+    EXPECT_EQ(changedPixels(shown, renderer.capture(plain, visible)), 0u);
 }
 
 TEST_F(SdlDrawing, WorksWithoutAGraphicsCard) {
