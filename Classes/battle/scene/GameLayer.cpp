@@ -1,6 +1,9 @@
 // Setting a battle up, and the player's controls.
 #include "Classes/battle/scene/GameLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/battle/effects/AnimationHandle.h"
 #include "Classes/battle/effects/EffectTable.h"
 #include "Classes/battle/effects/Particle.h"
@@ -52,6 +55,7 @@ void GameLayer::onCleanup() {
             setAddSpeed(1);
             music().setEffectOpen(true, true);
         }
+        for (const std::string& sheet : std::exchange(loadedAhead_, {})) director().textures().removeSheet(sheet);
     }
     director().textures().removeUnusedTextures();
 }
@@ -130,6 +134,7 @@ void GameLayer::initUI(bool normalOrder) {
 }
 
 void GameLayer::loadSheets() const {
+    const std::vector<std::string> before = director().textures().sheets();
     BoardCards::loadSheets();
     SprAnimation::loadSheets();
     for (const Side* side : {&battle_->player, &battle_->opponent}) {
@@ -139,6 +144,7 @@ void GameLayer::loadSheets() const {
             }
         }
     }
+    std::ranges::set_difference(director().textures().sheets(), before, std::back_inserter(loadedAhead_));
 }
 
 Action GameLayer::opening() {

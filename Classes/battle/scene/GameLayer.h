@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/battle/rules/BattleMode.h"
 #include "Classes/battle/rules/BattlePresenter.h"
@@ -100,6 +102,8 @@ private:
     void giveUp(const std::string& message);
 
     inline static Weak<GameLayer> running_;
+    /// The sheets that battles loaded ahead and nothing had loaded before: the last battle to end lets them go.
+    inline static std::vector<std::string> loadedAhead_;
 
     Weak<GameLayerDelegate> owner_;
     std::unique_ptr<Battle> battle_;

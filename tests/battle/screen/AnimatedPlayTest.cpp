@@ -61,6 +61,7 @@ TEST_P(AnimatedPlay, EndsLikeTheSameBattleWithoutADisplay) {
         const std::string expected = playUnseen(mode);
 
         deal(seed, mode);
+        const std::vector<std::string> loadedBefore = director().textures().sheets();
         GameScene::atkType = mode;
         director().replaceScene(GameScene::scene());
         const Ptr<GameLayer> controller = GameLayer::showLayer();
@@ -77,6 +78,13 @@ TEST_P(AnimatedPlay, EndsLikeTheSameBattleWithoutADisplay) {
         std::vector<std::string> loadedLate;
         std::ranges::set_difference(director().textures().sheets(), loadedAhead, std::back_inserter(loadedLate));
         EXPECT_THAT(loadedLate, testing::IsEmpty());
+
+        // What the battle loaded ahead, such as the large sheet of a victory that may never come, goes with it.
+        director().replaceScene(make<Scene>());
+        director().update(kFrameSeconds);
+        std::vector<std::string> outlived;
+        std::ranges::set_difference(director().textures().sheets(), loadedBefore, std::back_inserter(outlived));
+        EXPECT_THAT(outlived, testing::IsEmpty());
     }
 }
 
