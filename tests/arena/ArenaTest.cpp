@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "Classes/arena/season/ArenaPopMenu.h"
 #include "tests/arena/PvpTest.h"
 
@@ -312,20 +315,30 @@ TEST_F(Arena, TheRewardsListOnlyWhatIsGiven) {
         {"rank":3,"gems":7},{"rank":10,"gold":5,"kingHorn":2,"ticket":1},
         {"rank":50,"gold":50000,"gems":200,"heroicHorn":3,"kingHorn":1,"activity":4,"ticket":2}]})");
     player.tapText("P_bqjl");
-    EXPECT_TRUE(player.seesLabel("No.2~No.3：Gems: 7    ")) << player.screen();
-    EXPECT_TRUE(player.seesLabel("No.4~No.10：Gold: 5    King's horn: 2     Writs: 1     "));
+    const std::string gems = format("No.2~No.3：{}7    ", text("P_gem"));
+    EXPECT_TRUE(player.seesLabel(gems)) << player.screen();
+    EXPECT_TRUE(player.seesLabel(format("No.4~No.10：{}5    {}2{}    {}1{}    ", text("P_gold"), text("P_wzhj"),
+                                        text("P_g"), text("P_yxq"), text("P_z"))));
     // The longest row keeps its font and breaks inside the paper, only after a prize's number.
     const auto& longest = static_cast<const engine::Label&>(player.labelContaining("No.11~No.50：").node());
-    const auto& shortest = static_cast<const engine::Label&>(player.label("No.2~No.3：Gems: 7    ").node());
+    const auto& shortest = static_cast<const engine::Label&>(player.label(gems).node());
     EXPECT_EQ(longest.style().size, shortest.style().size);
     EXPECT_GT(longest.height(), 1.5f * shortest.height());
     EXPECT_LT(longest.worldBounds().right(), player.picture("Srank-battleLOG.png")->worldBounds().right());
     const std::vector<std::string> lines = split(longest.text(), '\n');
     ASSERT_GT(lines.size(), 1U);
+    // A prize ends in its number, or in its unit where the language writes one after it.
+    const auto endsAPrize = [](const std::string& line) {
+        const std::string shown = line.substr(0, line.find_last_not_of(' ') + 1);
+        if (!shown.empty() && std::isdigit(static_cast<unsigned char>(shown.back()))) return true;
+        return std::ranges::any_of(std::array{"P_g", "P_z"}, [&](const char* key) {
+            const std::string unit = text(key);
+            const std::string word = unit.substr(0, unit.find_last_not_of(' ') + 1);
+            return !word.empty() && shown.ends_with(word);
+        });
+    };
     for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
-        const std::size_t last = lines[line].find_last_not_of(' ');
-        EXPECT_TRUE(last != std::string::npos && std::isdigit(static_cast<unsigned char>(lines[line][last])))
-            << lines[line];
+        EXPECT_TRUE(endsAPrize(lines[line])) << lines[line];
         // What follows a break is indented, apart from the next row.
         EXPECT_TRUE(lines[line + 1].starts_with(' ')) << lines[line + 1];
     }
