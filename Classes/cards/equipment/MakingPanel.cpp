@@ -35,6 +35,8 @@ MakingPanel::MakingPanel() : Sprite(downloadPath("equip-PUBG.png")) {
     stoneCost_ = strip.add(make<AmountPlate>(14, "equip-Mst-bgsmall.png", kBoldFont)).atFraction(0.77f, 0.5f);
     needs_ =
         add(make<ScrollView>(Size(0.9 * width(), 0.65 * height()), Direction::Vertical), 3).atFraction(0.05f, 0.32f);
+    // Until a plan lies on the anvil, the list of its materials says what it will hold.
+    noneMark_ = add(sprite("equip-needs-none.png"), 2).atFraction(0.5f, 0.32f + 0.65f / 2);
 }
 
 void MakingPanel::showDrawing(const DrawingData& drawing) {
@@ -56,6 +58,7 @@ void MakingPanel::showHechengCail(const DrawingData& drawing) {
         neededKeys_.push_back(need.pic_id);
         tiles.emplace_back(needTile(need, held));
     }
+    if (noneMark_) noneMark_->setVisible(tiles.empty());
     fillGrid(*needs_, materialGrid(3), tiles);
 }
 
@@ -64,6 +67,7 @@ void MakingPanel::showMade(const Equipment& piece, Callback effectEnded) {
     putInSlot(piece.picturePath());
     neededKeys_.clear();
     needs_->container()->removeAllChildren();
+    if (noneMark_) noneMark_->setVisible(true);
 }
 
 void MakingPanel::putInSlot(const std::string& picturePath) {

@@ -35,6 +35,7 @@ private:
     Weak<AmountPlate> goldCost_;
     Weak<AmountPlate> stoneCost_;
     Weak<ScrollView> needs_;
+    Weak<Node> noneMark_;
     std::vector<std::string> neededKeys_;
     bool enoughMaterials_ = true;
 };

@@ -18,8 +18,11 @@ protected:
 TEST_F(Making, UsesUpTheDrawingItsMaterialsAndItsPrice) {
     startWith({.drawings = {kHelm}, .materials = {{kWood, 2}, {kLeather, 5}}});
     open("L_zzzb");
+    // The empty list of materials shows what it will hold, and the plan's materials take its place.
+    EXPECT_TRUE(player.seesPicture("equip-needs-none.png"));
     place(0);
     EXPECT_THAT(anvil().text(), testing::AllOf(testing::HasSubstr("400"), testing::HasSubstr("|1|/5")));
+    EXPECT_FALSE(player.seesPicture("equip-needs-none.png"));
     const int awardRequests = realm.requestCount("day_award_num.php");
     actOverBrokenConnection(kEndpoint, [this] { pressMake(); });
 
@@ -30,6 +33,7 @@ TEST_F(Making, UsesUpTheDrawingItsMaterialsAndItsPrice) {
     EXPECT_TRUE(player.seesLabel("19,600"));
     EXPECT_TRUE(player.seesLabel("X 4"));
     EXPECT_FALSE(player.sees(material(kWood)));
+    EXPECT_TRUE(player.seesPicture("equip-needs-none.png"));
     EXPECT_FALSE(player.sees<WeiBoShareView>());
     pressMake();
     acknowledge("Msg_xztz");
