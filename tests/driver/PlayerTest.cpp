@@ -108,13 +108,18 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
     scene().add(label("below", exactly(20))).at(800, 500);
     scene().add(make<ColourLayer>(Colour{0, 0, 0, 255}, Size(200, 100))).at(700, 450);
     scene().add(label("above", exactly(20))).at(800, 500);
-    // A list's own edge may cut a label, where the list fades out.
-    for (const bool fades : {false, true}) {
-        ScrollView& list = *scene().add(make<ScrollView>(Size(200, 60), Direction::Vertical)).at(fades ? 560 : 40, 560);
+    // A list's own edge may cut a label, where the list fades out; the screen's edge may not, even in a list.
+    const struct {
+        const char* words;
+        Point at;
+        bool fades;
+    } lists[] = {{"cut off", {40, 560}, false}, {"faded out", {560, 560}, true}, {"past the side", {-90, 200}, true}};
+    for (const auto& each : lists) {
+        ScrollView& list = *scene().add(make<ScrollView>(Size(200, 60), Direction::Vertical)).at(each.at);
         list.setContentSize({200, 120});
-        list.container()->add(label(fades ? "faded out" : "cut off", exactly(20))).at(100, 62);
+        list.container()->add(label(each.words, exactly(20))).at(100, 62);
         list.scrollToTop();
-        if (fades) EdgeFade::on(list, EdgeFade::kOnPanel);
+        if (each.fades) EdgeFade::on(list, EdgeFade::kOnPanel);
     }
 
     player.shot("sample");
@@ -127,7 +132,8 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
                     HasSubstr("\"left\" in the scene on nothing at (493, 188) overlaps \"right\""),
                     HasSubstr("\"at the edge\" in the scene on nothing at (-40, 88) cut by"),
                     HasSubstr("\"cut off\" in the scene on nothing at (113, 550) cut by the edge of a list that "
-                              "does not fade there")));
+                              "does not fade there"),
+                    HasSubstr("\"past the side\" in the scene on nothing at (-47, 190) cut by the edge")));
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::StartsWith("sample: "));
 }
 

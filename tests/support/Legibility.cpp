@@ -152,14 +152,6 @@ bool hides(const Node& node, const Rect& area) {
     return (veil || plate) && within(area, node.worldBounds());
 }
 
-/// The list above the label that cuts it, if one does: then the list's own edge is what a reader sees.
-const Node* cuttingList(const Label& label, const Rect& lines) {
-    for (const Node* above = label.parent(); above; above = above->parent()) {
-        if (above->clipsChildren() && !within(lines, above->worldBounds())) return above;
-    }
-    return nullptr;
-}
-
 /// Whether the list fades out at every edge of it that cuts the lines, so that a reader sees that it scrolls on.
 bool fadesWhereItCuts(const Node& list, const Rect& lines) {
     const auto* fade = list.childByTag<game::EdgeFade>(game::EdgeFade::kTag);
@@ -173,6 +165,23 @@ bool fadesWhereItCuts(const Node& list, const Rect& lines) {
     };
     return std::ranges::all_of(
         cuts, [&](const auto& cut) { return !cut.first || (fade && fade->strengthAt(cut.second) > 0); });
+}
+
+/// What of the lines the lists above the label leave to be seen. Each list that cuts what an inner one left must fade
+/// out where it cuts, or the cut reads as a break and the label is a fault.
+struct Shown {
+    /// None when the lists leave nothing of them in sight.
+    std::optional<Rect> lines;
+    bool fadedWhereCut = true;
+};
+Shown shownOf(const Label& label, const Rect& lines) {
+    Shown shown{.lines = lines};
+    for (const Node* above = label.parent(); above && shown.lines; above = above->parent()) {
+        if (!above->clipsChildren() || within(*shown.lines, above->worldBounds())) continue;
+        shown.fadedWhereCut = shown.fadedWhereCut && fadesWhereItCuts(*above, *shown.lines);
+        shown.lines = common(*shown.lines, above->worldBounds());
+    }
+    return shown;
 }
 
 /// The picture of the nearest part that has one.
@@ -218,10 +227,10 @@ std::vector<std::string> legibilityFaults(std::string_view shot) {
         if (given > 0 && seen.label->style().size < given * (1 - kLargestShrink)) {
             fault(Rule::Shrink, seen, format(" ({:.0f} % of its size)", 100 * seen.label->style().size / given));
         }
-        const Node* list = cuttingList(*seen.label, seen.lines);
-        if (!within(seen.lines, visible) && !list) fault(Rule::Edge, seen, "");
-        if (list && !fadesWhereItCuts(*list, seen.lines))
-            fault(Rule::Edge, seen, " of a list that does not fade there");
+        // A list's own edge may cut a label where it fades; the screen's edge may cut none of what the list shows.
+        const Shown shown = shownOf(*seen.label, seen.lines);
+        if (shown.lines && !within(*shown.lines, visible)) fault(Rule::Edge, seen, "");
+        if (!shown.fadedWhereCut) fault(Rule::Edge, seen, " of a list that does not fade there");
     }
     for (auto one = labels.begin(); one != labels.end(); ++one) {
         for (auto other = one + 1; other != labels.end(); ++other) {
