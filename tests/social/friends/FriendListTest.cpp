@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "tests/social/friends/FriendsTest.h"
 #include "tests/support/Sight.h"
 
@@ -156,6 +159,21 @@ TEST_F(FriendsList, GoingBackAlwaysRemovesTheShop) {
     goBack();
     EXPECT_TRUE(isAtHome());
     EXPECT_TRUE(hasBadge("friends-05"));
+}
+
+// Arranged players are the crowd of every list of people; each must look like himself, not like all the rest.
+TEST_F(FriendsList, ArrangedFriendsShowHeadsOfTheirOwn) {
+    std::map<std::string, std::string> heads{{"Ann", ""}, {"Bob", ""}, {"Cid", ""}};
+    std::set<std::string> different;
+    for (auto& [name, head] : heads) {
+        const realm::Id id = befriend({.name = name, .points = 10});
+        std::string& kept = head;
+        realm.withPlayer(id, [&kept](const realm::Player& other) { kept = other.headPicture; });
+        different.insert(head);
+    }
+    EXPECT_EQ(different.size(), heads.size());
+    startAtFriends();
+    for (const auto& [name, head] : heads) EXPECT_TRUE(player.sees(player.picture(head).in(rowOf(name)))) << name;
 }
 
 TEST_F(FriendsList, SearchesAndAsks) {
