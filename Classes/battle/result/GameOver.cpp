@@ -140,24 +140,18 @@ void GameOver::addOpponentCards(const std::vector<std::string>& listIds, float y
 
 void GameOver::addBtn() {
     Menu& menu = addMenu(*this, 1);
-    std::vector<Label*> captions;
     const auto addShortcut = [&](const char* key, float x, void (*go)(GameOverDelegate&)) {
         const auto pressed = [this, go] {
             if (owner_) go(*owner_);
         };
-        auto caption = boldLabel(text(key), 20, colour::ink);
-        captions.push_back(caption.get());
-        menu.add(button("Login-BN01.png", std::move(caption), pressed))
+        // The captions keep their 20; only one too long for its button is fitted to it.
+        menu.add(button("Login-BN01.png", boldLabel(text(key), 20, colour::ink), pressed))
             .at(x * visible().centre().x, 0.15f * visible().centre().y)
             .scale(0.94f);  // At full size they would touch.
     };
     addShortcut("L_ck", 1, GoshopLyaer);
     addShortcut("L_kpsj", 0.7f, GoCardUpLyaer);
     addShortcut("L_qhzb", 1.3f, GoeqUpLyaer);
-    // Side by side, one caption fitted smaller than the others looks like a mistake: all take the smallest size.
-    float size = captions.front()->style().size;
-    for (const Label* one : captions) size = std::min(size, one->style().size);
-    for (Label* one : captions) one->fitWidth(one->width() * size / one->style().size);
 }
 
 // A new level

@@ -193,18 +193,16 @@ TEST_F(Result, FightingAgainCostsWhatTheStagesTrackAsksAndOtherwiseOffersTheMall
     EXPECT_TRUE(player.seesPicture("store-stamina.png"));
 }
 
-TEST_F(Result, ADefeatsShortcutsHaveOneSizeOfCaptionAndOpenOnlyWhatIsUnlocked) {
+TEST_F(Result, ADefeatsShortcutsKeepTheirCaptionsSizeAndOpenOnlyWhatIsUnlocked) {
     prepare(Odds::Lose);
     enterStage();
     skipBattle();
-    // "Upgrade cards" is too long for its button at the given size, "Draw" is not.
+    // "Upgrade cards" is too long for its button at the given size and is fitted to it; "Draw" keeps that size.
     const auto labelOf = [this](std::string_view key) -> const engine::Label& {
         return static_cast<const engine::Label&>(player.text(key).node());
     };
-    const auto sizeOf = [&](std::string_view key) { return labelOf(key).style().size; };
-    EXPECT_LT(sizeOf("L_kpsj"), labelOf("L_kpsj").givenSize());
-    EXPECT_EQ(sizeOf("L_ck"), sizeOf("L_kpsj"));
-    EXPECT_EQ(sizeOf("L_qhzb"), sizeOf("L_kpsj"));
+    EXPECT_LT(labelOf("L_kpsj").style().size, labelOf("L_kpsj").givenSize());
+    EXPECT_EQ(labelOf("L_ck").style().size, labelOf("L_ck").givenSize());
     hero().level = 2;
     player.tapText("L_kpsj");
     EXPECT_TRUE(player.seesText("levelLimit6"));
