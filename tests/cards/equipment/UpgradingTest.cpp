@@ -68,6 +68,28 @@ TEST_F(Upgrading, TakesUpThePieceThatWasPressedThoughTheListScrolledBeneath) {
     EXPECT_TRUE(player.sees(piece(kGuardHelm).in(anvil()))) << player.screen();
 }
 
+TEST_F(Upgrading, TheSwirlPlaysWithinThePanelInEitherFrame) {
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        player.quit();
+        player.setup.frame = frame;
+        startWith({.pieces = {{kHelm}}, .gold = 5000});
+        open("L_qhzb");
+        place(kHelm);
+        pressUpgrade();
+        const Rect panel = anvil()->worldBounds();
+        int seen = 0;
+        for (int step = 0; step < 30; ++step, player.wait(0.05)) {
+            for (const engine::Node* swirl : player.picture("Eq_*.png").all()) {
+                const Rect box = swirl->worldBounds();
+                ++seen;
+                EXPECT_TRUE(panel.contains(box.origin) && panel.contains(box.at(1, 1)))
+                    << frame.width << "x" << frame.height << " step " << step;
+            }
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
 TEST_F(Upgrading, ARetryIsNotChargedButAnIdenticalOrderIs) {
     startWith({.pieces = {{kHelm}}, .gold = 5000});
     open("L_qhzb");
