@@ -2,6 +2,7 @@
 #include "realm/core/World.h"
 #include "tests/hub/HubTest.h"
 #include "tests/support/PointingHand.h"
+#include "tests/support/Sight.h"
 
 namespace game {
 namespace {
@@ -193,6 +194,23 @@ TEST_F(FrameBarTest, BroadcastsRunOnceEachAndInOrder) {
     enterFrom(backScene::kHome);
     player.wait(2.1);
     EXPECT_FALSE(player.seesPicture("post-bg.png"));
+}
+
+// The strip ends before the head plate and the column, so the words that run across it must not be seen beyond it.
+TEST_F(FrameBarTest, ABroadcastIsSeenOnlyOnItsStrip) {
+    startAtHome();
+    realm.transact([](realm::World& world) { world.chat.announce({{"bai_1", "a broadcast long enough to be seen"}}); });
+    player.until(player.label("a broadcast long enough to be seen"), 5);
+    const engine::Rect strip = player.picture("post-bg.png")->worldBounds();
+    EXPECT_LE(strip.right(), player.picture("R-BNBG.png")->worldBounds().left());
+    for (int second = 0; second < 12; ++second) {
+        const auto shown = support::shownPart(player.label("a broadcast long enough to be seen").node());
+        if (shown) {
+            EXPECT_GE(shown->left(), strip.left() - 0.5f) << second;
+            EXPECT_LE(shown->right(), strip.right() + 0.5f) << second;
+        }
+        player.wait(1);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,13 @@ namespace {
 
 constexpr float kScrollSeconds = 12;
 
+/// The strip's own area: the words run in at its right end and out at its left, and are seen only on it, not over the
+/// head plate and the column beside it.
+class Window : public Node {
+public:
+    bool clipsChildren() const override { return true; }
+};
+
 }  // namespace
 
 void BroadcastBanner::poll() {
@@ -27,10 +34,13 @@ void BroadcastBanner::poll() {
 
 void BroadcastBanner::show(const Json& segments) {
     Node& banner = *add(sprite("post-bg.png"));
+    auto window = make<Window>();
+    window->setSize(banner.size());
+    banner.add(window).anchor(0, 0).at(0, 0);
     const auto words =
         CommaNumber::getChildLabel(segments, 22 * factor(), {0, banner.height()}, Align::Left, VerticalAlign::Centre);
     const float y = banner.height() * 0.6f;
-    banner.add(words)
+    window->add(words)
         .anchor(0, 0.5f)
         .at(banner.width() + 10, y)
         .run(act::sequence(act::moveTo(kScrollSeconds, {-words->width(), y}), act::delay(1),
