@@ -8,8 +8,8 @@ namespace {
 /// Counts every status of the list down, in order. `step` hears of each and whether it has just ended.
 template <class Step>
 void refreshEachBuff(Card& card, StatusList list, Step step) {
-    Statuses& statuses = card.statuses(list);
-    if (statuses.empty()) return;
+    if (!card.has(list)) return;
+    Statuses& statuses = card.changeStatuses(list);
     for (CardStatusInfo& status : statuses) {
         if (status.rounds > 0) --status.rounds;
         step(status, status.rounds == 0);
@@ -99,7 +99,7 @@ void removeStatusIcon(Battle& battle, Card& card, Status status) {
 
 void dropStatuses(Battle& battle, Card& card, StatusList list) {
     for (const CardStatusInfo& status : card.statuses(list)) removeStatusIcon(battle, card, status.name);
-    card.statuses(list).clear();
+    card.clearStatuses(list);
 }
 
 }  // namespace game

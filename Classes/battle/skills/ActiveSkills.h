@@ -63,7 +63,7 @@ inline bool removePoison(Card& card) {
     const auto isPoison = [](const CardStatusInfo& status) {
         return status.name == Status::Venom || status.name == Status::VenomSplash;
     };
-    return card.statuses(StatusList::LifeDebuff).eraseIf(isPoison) > 0;
+    return card.eraseStatuses(StatusList::LifeDebuff, isPoison) > 0;
 }
 
 }  // namespace game::skills

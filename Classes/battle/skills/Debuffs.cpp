@@ -67,13 +67,13 @@ bool cleanseControl(SkillData& action, Card& card) {
         action.battle.removeIcon(card, StatusIcon::Control);
         showCleansing(action, card);
     }
-    return card.statuses(StatusList::Control).eraseIf(lifted) > 0;
+    return card.eraseStatuses(StatusList::Control, lifted) > 0;
 }
 
 /// A card carries at most one lethal wound.
 bool cleanseWound(SkillData& action, Card& card) {
     if (!isLethal(card)) return false;
-    card.statuses(StatusList::LethalWound).clear();
+    card.clearStatuses(StatusList::LethalWound);
     showCleansing(action, card);
     return true;
 }

@@ -52,10 +52,13 @@ int CardGroom::getTotalATK() const { return weightedSum(attackTraining); }
 int CardGroom::getTotalHP() const { return 2 * weightedSum(lifeTraining); }
 
 CardStatusInfo* CardStatus::find(StatusList list, Status name) {
-    Statuses& entries = statuses(list);
+    if (!has(list)) return nullptr;
+    Statuses& entries = changeStatuses(list);
     const auto found = std::ranges::find(entries, name, &CardStatusInfo::name);
     return found == entries.end() ? nullptr : &*found;
 }
+
+Card::Card() = default;
 
 Card::Card(std::string_view listId, bool addEquipmentBonus) {
     const CardProfile& catalogue = CardProfile::share();

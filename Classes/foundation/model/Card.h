@@ -16,7 +16,8 @@ namespace game {
 
 class Card : public Ref, public CardData, public CardSkill, public CardStatus, public CardGroom {
 public:
-    Card() = default;
+    /// Defined out of line, so that `make<Card>()` builds the card without first clearing all of it.
+    Card();
     /// A card of the catalogue at level 0. The bonus is that of the player's worn equipment.
     explicit Card(std::string_view listId, bool addEquipmentBonus = false);
 

@@ -168,6 +168,22 @@ private:
 
 class CardStatus {
 public:
+    CardStatus() = default;
+    CardStatus(const CardStatus& other) { *this = other; }
+    /// Copies only the lists that may hold statuses, so that copying a card without any reads none of them.
+    CardStatus& operator=(const CardStatus& other) {
+        if (this == &other) return *this;
+        orgAttack = other.orgAttack;
+        orgLife = other.orgLife;
+        markers_ = other.markers_;
+        for (int list = 0; list < kStatusListCount; ++list) {
+            if (((used_ | other.used_) >> list & 1) != 0) lists_[list] = other.lists_[list];
+        }
+        used_ = other.used_;
+        return *this;
+    }
+    ~CardStatus() = default;
+
     int orgAttack = 0;
     int orgLife = 0;
 
@@ -183,17 +199,28 @@ public:
         return had;
     }
 
-    Statuses& statuses(StatusList list) { return lists_[static_cast<int>(list)]; }
-    const Statuses& statuses(StatusList list) const { return lists_[static_cast<int>(list)]; }
-    bool has(StatusList list) const { return !statuses(list).empty(); }
+    const Statuses& statuses(StatusList list) const { return lists_[index(list)]; }
+    /// The list to change in place.
+    Statuses& changeStatuses(StatusList list) {
+        used_ |= listBit(list);
+        return lists_[index(list)];
+    }
+    bool has(StatusList list) const { return (used_ & listBit(list)) != 0 && !statuses(list).empty(); }
     bool hasStatuses() const {
+        if (used_ == 0) return false;
         int sizes = 0;  // All eight at once: a branch for each would mostly guess wrong.
         for (const Statuses& list : lists_) sizes |= list.size();
         return sizes != 0;
     }
-    void add(StatusList list, const CardStatusInfo& status) { statuses(list).push_back(status); }
+    void add(StatusList list, const CardStatusInfo& status) { changeStatuses(list).push_back(status); }
     /// The first status of that name in the list, or null.
     CardStatusInfo* find(StatusList list, Status name);
+    /// Keeps the order of the others, and tells how many went.
+    template <class Predicate>
+    int eraseStatuses(StatusList list, Predicate predicate) {
+        return has(list) ? lists_[index(list)].eraseIf(predicate) : 0;
+    }
+    void clearStatuses(StatusList list) { lists_[index(list)].clear(); }
 
     void setOrgAttack(int attack) { orgAttack = attack; }
     void setOrgLife(int life) { orgLife = life; }
@@ -201,8 +228,13 @@ public:
 
 private:
     static constexpr std::uint64_t bit(Marker marker) { return std::uint64_t{1} << static_cast<int>(marker); }
+    static constexpr int index(StatusList list) { return static_cast<int>(list); }
+    static constexpr std::uint8_t listBit(StatusList list) { return static_cast<std::uint8_t>(1u << index(list)); }
 
     std::uint64_t markers_ = 0;
+    /// A bit for each list that has been changed: the others are surely empty. Most cards never hold a status, so the
+    /// rules ask this before they touch a list, which lie apart over several cache lines.
+    std::uint8_t used_ = 0;
     std::array<Statuses, kStatusListCount> lists_;
 };
 

@@ -79,8 +79,8 @@ void afflictAllies(Battle& battle) {
     Card& card = *battle.player.field[1];
     poison(card);
     card.atk = 640;
-    card.statuses(StatusList::AttackDebuff) = {kChilled, kChilled};
-    card.statuses(StatusList::Control) = {kParalysed, {Status::Shelter, 1, false, 2}};
+    card.changeStatuses(StatusList::AttackDebuff) = {kChilled, kChilled};
+    card.changeStatuses(StatusList::Control) = {kParalysed, {Status::Shelter, 1, false, 2}};
     wound<1>(battle);
 }
 

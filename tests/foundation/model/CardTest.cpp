@@ -46,6 +46,10 @@ TEST_F(CardTest, ABattleCopyIsIndependentAndKeepsItsOwnMarks) {
     EXPECT_EQ(copy.getTotalHP(), 0);
     EXPECT_EQ(source.getTotalHP(), 8);
     EXPECT_EQ(source.statuses(StatusList::Control)[0].rounds, 1);
+
+    // The copy dropped the statuses it had of its own, not only hid them.
+    copy.add(StatusList::Protection, {Status::Shelter});
+    EXPECT_EQ(copy.statuses(StatusList::Protection), Statuses{{Status::Shelter}});
 }
 
 TEST_F(CardTest, TablesAnswerZeroOutsideTheirRange) {
