@@ -108,6 +108,32 @@ TEST_F(TutorialTest, EveryTipKeepsItsTextSizeAndItsPlateHoldsJustItsLines) {
     }
 }
 
+class InEitherFrame : public TutorialTest, public testing::WithParamInterface<std::tuple<Size, int>> {};
+
+// The deck's last slot and the shop's rows stand beside the column in the narrow frame.
+TEST_P(InEitherFrame, TheRowHandLeavesTheDeckAndTheShopToBeRead) {
+    const auto [frame, level] = GetParam();
+    player.setup.frame = frame;
+    reach(level);
+    if (level == 1) {
+        tutorial::mark(tutorial::kFirstStageHint);
+        for (const char* step : {"cards", "menu", "deck", "back"}) followHand(step);
+        EXPECT_FALSE(shows("EditMyCard")) << player.screen();
+        return;
+    }
+    followHand("shop");
+    followHand("draw");
+    if (player.sees(player.text("L_define"))) player.tapText("L_define");
+    player.untilText("L_back");
+    player.wait(2);
+    player.tapText("L_back");
+    followHand("back");
+    EXPECT_FALSE(shows("ShopLayer")) << player.screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, InEitherFrame,
+                         testing::Combine(testing::Values(Size(1136, 640), Size(1024, 768)), testing::Values(1, 5)));
+
 TEST_F(TutorialTest, LevelsPassedAreMarkedOnAnyDevice) {
     startAtHome();
     const std::vector<std::string_view> flags{kFirstBattle, kSecondBattle, kDeckAtLevel3,    kEquipmentUpgrade,

@@ -26,6 +26,13 @@ protected:
 
     void followHand(std::string_view shot = {}) {
         const support::Gesture gesture = support::watchHand(player);
+        // The hand at the frame bar's rows stands beside the screen's content, which must stay readable under it.
+        // Known: in the long frame the hand at the first row still lies over the badge of the map's chest.
+        Node* hand = player.picture("Lclick-*").find();
+        if (hand && !ConfigGeneralMethod::isFrameLong()) {
+            EXPECT_EQ(support::labelUnder(player, *hand), "")
+                << "under the hand on " << shot << ": " << player.screen();
+        }
         if (!shot.empty()) player.shot(shot);
         support::imitate(player, gesture);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backends/raster/RasterTexture.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Player.h"
 
@@ -75,6 +76,34 @@ Point fingertip(const Node& hand) {
     // Pixels count down from the top; the scene counts up from the middle.
     const Point fromMiddle = *centre - part.centre();
     return Point(fromMiddle.x, -fromMiddle.y) * (hand.width() / part.width());
+}
+
+std::string labelUnder(const Player& player, const Node& hand) {
+    std::vector<std::pair<Rect, const Label*>> lines;
+    for (Node* node : player.the<Label>().all()) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (label->text().empty()) continue;
+        lines.emplace_back(label->toWorldTransform().apply(label->linesBounds()), label);
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&hand);
+    const auto* texture = sprite ? dynamic_cast<const RasterTexture*>(sprite->frame().texture.get()) : nullptr;
+    if (!texture) throw std::runtime_error("a hand without a picture");
+    const Rect part = sprite->frame().rect;
+    const Bitmap bitmap = texture->rasterise(1).bitmap;
+    const std::vector<Colour> pixels = bitmap.straightPixels();
+    const Rect drawn = hand.worldBounds();
+    const float scale = drawn.width() / part.width();
+    for (int y = int(part.origin.y); y < int(part.origin.y + part.height()) && y < bitmap.height; ++y) {
+        for (int x = int(part.origin.x); x < int(part.origin.x + part.width()) && x < bitmap.width; ++x) {
+            if (pixels[std::size_t(y) * bitmap.width + x].a < 128) continue;
+            const Point fromMiddle = Point(x + 0.5f, y + 0.5f) - part.centre();
+            const Point world = drawn.centre() + Point(fromMiddle.x, -fromMiddle.y) * scale;
+            for (const auto& [rect, label] : lines) {
+                if (rect.contains(world)) return label->text();
+            }
+        }
+    }
+    return {};
 }
 
 bool seesHand(const Player& player) { return player.seesPicture(kPlainHand) || player.seesPicture(kRowHand); }

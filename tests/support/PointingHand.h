@@ -1,6 +1,8 @@
 // Reads the tutorial's pointing hand as a person does: by watching where its fingertip goes.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ struct Gesture {
 /// Where the fingertip of a hand's sprite lies from its middle: at the centre of the ring that glows round it, as the
 /// picture shows it.
 engine::Point fingertip(const engine::Node& hand);
+/// The text of a label in sight whose lines the hand's picture covers where it is drawn, or nothing when it covers
+/// none.
+std::string labelUnder(const Player& player, const engine::Node& hand);
 bool seesHand(const Player& player);
 /// Waits for a hand and watches it for a round of its motion.
 Gesture watchHand(Player& player);
