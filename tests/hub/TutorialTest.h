@@ -24,14 +24,25 @@ protected:
         enterFrom(backScene::kStageBattle);
     }
 
+    /// Some German and Russian captions are as wide as the column and leave the ring round the fingertip no room
+    /// beside them: the ring may touch the caption of the row that it points at, and nothing else.
+    static bool isRingOnItsCaption(const Label& label, Point fingertip) {
+        constexpr float kRingReach = 34;
+        const Node* above = &label;
+        while (above && above != &bar()) above = above->parent();
+        const Rect lines = label.toWorldTransform().apply(label.linesBounds());
+        const Point nearest{std::clamp(fingertip.x, lines.left(), lines.right()),
+                            std::clamp(fingertip.y, lines.bottom(), lines.top())};
+        return above && (fingertip - nearest).length() < kRingReach;
+    }
+
     void followHand(std::string_view shot = {}) {
         const support::Gesture gesture = support::watchHand(player);
         // The hand at the frame bar's rows stands beside the screen's content, which must stay readable under it.
-        // Known: in the long frame the hand at the first row still lies over the badge of the map's chest.
-        Node* hand = player.picture("Lclick-*").find();
-        if (hand && !ConfigGeneralMethod::isFrameLong()) {
-            EXPECT_EQ(support::labelUnder(player, *hand), "")
-                << "under the hand on " << shot << ": " << player.screen();
+        if (Node* hand = player.picture("Lclick-*").find()) {
+            const Label* under = support::labelUnder(player, *hand);
+            EXPECT_TRUE(!under || isRingOnItsCaption(*under, gesture.to))
+                << "\"" << under->text() << "\" under the hand on " << shot << ": " << player.screen();
         }
         if (!shot.empty()) player.shot(shot);
         support::imitate(player, gesture);

@@ -78,7 +78,7 @@ Point fingertip(const Node& hand) {
     return Point(fromMiddle.x, -fromMiddle.y) * (hand.width() / part.width());
 }
 
-std::string labelUnder(const Player& player, const Node& hand) {
+const Label* labelUnder(const Player& player, const Node& hand) {
     std::vector<std::pair<Rect, const Label*>> lines;
     for (Node* node : player.the<Label>().all()) {
         const auto* label = dynamic_cast<const Label*>(node);
@@ -99,11 +99,11 @@ std::string labelUnder(const Player& player, const Node& hand) {
             const Point fromMiddle = Point(x + 0.5f, y + 0.5f) - part.centre();
             const Point world = drawn.centre() + Point(fromMiddle.x, -fromMiddle.y) * scale;
             for (const auto& [rect, label] : lines) {
-                if (rect.contains(world)) return label->text();
+                if (rect.contains(world)) return label;
             }
         }
     }
-    return {};
+    return nullptr;
 }
 
 bool seesHand(const Player& player) { return player.seesPicture(kPlainHand) || player.seesPicture(kRowHand); }
