@@ -115,10 +115,9 @@ Credentials Realm::createPlayer(std::string_view nickname) {
         Player& player = createPerson(world, credentials.playerId, nickname);
         // People choose their own heads, so a crowd of them does not look alike. The name picks one, so that a
         // player arranged in any order always looks the same.
-        constexpr std::uint32_t kHeads = 12;
         std::uint32_t hash = 0;
         for (const char letter : nickname) hash = 31 * hash + static_cast<unsigned char>(letter);
-        player.headPicture = engine::format("headpic{:02}.png", 1 + hash % kHeads);
+        player.headPicture = engine::format("headpic{:02}.png", 1 + hash % kHeadPictures);
     });
     return credentials;
 }

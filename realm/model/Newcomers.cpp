@@ -12,7 +12,7 @@ namespace realm {
 namespace {
 
 constexpr int kInvitationCodeLength = 8;
-constexpr int kHeadsPerGender = 6;
+constexpr int kHeadsPerGender = kHeadPictures / 2;
 
 // The first guided battle plays a card in rounds 1 and 3, on the first round's budget. The tutorial then puts a spare
 // card into the deck at levels 1, 3 and 5, and uses up more in the upgrade at level 6.

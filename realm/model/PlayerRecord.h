@@ -13,6 +13,8 @@ namespace realm {
 
 enum class Currency { Gold, Gems, Stone, Tickets, FriendGifts, Stamina };
 constexpr int kCurrencyCount = 6;
+/// The heads that a player may wear: "headpic01.png" to "headpic12.png", the men's first.
+constexpr int kHeadPictures = 12;
 
 /// A player's row of the table `players`, whose columns are these names in snake case.
 struct PlayerRow {
