@@ -12,16 +12,18 @@ using testing::HasSubstr;
 class FriendsList : public FriendsTest {};
 
 TEST_F(FriendsList, RowsShowTitlesTimesAndTheirOwnHeads) {
+    const auto t = [this](const char* key) { return text(key); };
+    const std::string lastSeen = t("F_zhdl"), minutes = t("F_fzq"), hours = t("F_xsq"), actions = t("F_hd");
     const struct {
         int points, level, last;
-        const char* shown;
+        std::string shown;
         const char* head;
     } cases[] = {
-        {59, 7, 59, "|Lv07|Online just now|", "headpic01.png"},
-        {60, 10, 60, "|Lv10|Last seen 1 min ago|Actions|Acquaintance|", "headpic07.png"},
-        {240, 1, 3599, "59 min ago|Actions|Good friend|Friendship: |240", "headpic02.png"},
-        {241, 1, 3600, "Last seen 1 h ago|Actions|Trusted friend", "headpic12.png"},
-        {300, 1, 7300, "2 h ago|Actions|Sworn ally", "headpic05.png"},
+        {59, 7, 59, "|Lv07|" + t("F_zhdl_f") + "|", "headpic01.png"},
+        {60, 10, 60, "|Lv10|" + lastSeen + "1" + minutes + "|" + actions + "|" + t("F_psxf") + "|", "headpic07.png"},
+        {240, 1, 3599, "59" + minutes + "|" + actions + "|" + t("F_yjrg") + "|" + t("F_qyz") + "|240", "headpic02.png"},
+        {241, 1, 3600, lastSeen + "1" + hours + "|" + actions + "|" + t("F_jlzy"), "headpic12.png"},
+        {300, 1, 7300, "2" + hours + "|" + actions + "|" + t("F_qtsz"), "headpic05.png"},
     };
     Json friends;
     for (const auto& each : cases) {
