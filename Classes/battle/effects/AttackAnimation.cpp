@@ -2,6 +2,7 @@
 #include "Classes/battle/effects/AttackAnimation.h"
 
 #include "Classes/battle/effects/CardMarks.h"
+#include "Classes/battle/effects/EffectTable.h"
 #include "Classes/battle/effects/Particle.h"
 #include "Classes/battle/effects/Reel.h"
 
@@ -17,8 +18,6 @@ constexpr int kRaiseZ = 7;
 constexpr float kRestingScale = 0.78f;
 
 constexpr Reel kWhiteFlash{nullptr, "white_{:04}.png", 0.07f, 1, 5};
-constexpr Reel kBanishment{"sonz.plist", "sonz_{}.png", 0.05f, 0, 15};
-constexpr Reel kRaising{"fuhuo.plist", "cs{:04}.png", 0.04f, 1, 15};
 
 Action heave() { return sequence(moveBy(0.15f, {0, -14}), moveBy(0.1f, {0, 25})); }
 Action settle() { return moveBy(0.12f, {0, -11}); }

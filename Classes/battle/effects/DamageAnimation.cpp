@@ -9,13 +9,6 @@ namespace game {
 
 using CardMarks::kEffectZ;
 
-struct DamageAnimation::Bolt {
-    const char* sound;
-    Reel flight;
-    Reel spread;
-    Reel boom;
-};
-
 namespace {
 
 constexpr float kUpperPoint = 1 / 1.6f;
@@ -172,21 +165,9 @@ void DamageAnimation::qianxinAnimation() {
     holdFor(CardMarks::beginStealth(*targetSprite_));
 }
 
-void DamageAnimation::pyroblastAnimation() {
-    static constexpr Bolt kPyroblast{"damnation.wav",
-                                     {"Pyroblast.plist", "pyroblastL{}.png", 0.03f, 0, 16},
-                                     {"Pyroblast.plist", "pyroblast{}.png", 0.03f, 0, 8},
-                                     {"Pyroblast.plist", "pyroblastBoom{}.png", 0.03f, 0, 14}};
-    showBolt(kPyroblast);
-}
+void DamageAnimation::pyroblastAnimation() { showBolt(*findBolt(EffectCode::Pyroblast)); }
 
-void DamageAnimation::ringOfForstAnimation() {
-    static constexpr Bolt kRingOfFrost{"ringOfForst.wav",
-                                       {"RingOfFrost.plist", "ringOfFrostL{}.png", 0.03f, 0, 14},
-                                       {"RingOfFrost.plist", "ringOfFrost{}.png", 0.03f, 0, 8},
-                                       {"RingOfFrost.plist", "ringOfFrostBoom{}.png", 0.03f, 0, 14}};
-    showBolt(kRingOfFrost);
-}
+void DamageAnimation::ringOfForstAnimation() { showBolt(*findBolt(EffectCode::RingOfFrost)); }
 
 void DamageAnimation::showBolt(const Bolt& bolt) {
     playSound(bolt.sound);
@@ -208,20 +189,18 @@ void DamageAnimation::showBolt(const Bolt& bolt) {
 }
 
 void DamageAnimation::chainLightAnimation() {
-    static constexpr Reel kLink{"ChainLight.plist", "chainLight{}.png", 0.1f, 0, 6};
-    static constexpr Reel kStrip{"ChainLight.plist", "chainLightStrip{}.png", 0.03f, 0, 5};
-
     playSound("chainLight.wav");
     Callback setChainLightPosition;
     if (std::abs(record_.direction) == 1 && std::abs(record_.scale - kLastLinkScale) > 0.005f) {
         const Point halfCard(record_.direction * targetSprite_->width() / 2, 0);
         setChainLightPosition = [from = targetSprite_->position() + halfCard,
                                  way = halfCard * (2.f * std::abs(record_.distance) - 2)] {
-            playOnce(*addToBoard(kStrip, from, kEffectZ), act::together(kStrip.animate(), act::moveBy(0.1f, way)));
+            playOnce(*addToBoard(kChainStrip, from, kEffectZ),
+                     act::together(kChainStrip.animate(), act::moveBy(0.1f, way)));
         };
     }
-    Sprite& link = *targetSprite_->add(kLink.makeSprite(), kEffectZ).centred().scale(record_.scale);
-    holdFor(playOnce(link, act::sequence(kLink.animate(), act::call(setChainLightPosition))));
+    Sprite& link = *targetSprite_->add(kChainLink.makeSprite(), kEffectZ).centred().scale(record_.scale);
+    holdFor(playOnce(link, act::sequence(kChainLink.animate(), act::call(setChainLightPosition))));
 }
 
 }  // namespace game

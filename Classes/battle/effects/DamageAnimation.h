@@ -5,8 +5,8 @@
 
 namespace game {
 
+struct Bolt;
 struct Overlay;
-struct Reel;
 
 class DamageAnimation : public ParentAnt {
 public:
@@ -17,8 +17,6 @@ public:
     static void showAreaBurst(const Effect& record);
 
 private:
-    struct Bolt;
-
     void show() override;
 
     void showOverlay(const Overlay& row);

@@ -1,5 +1,8 @@
 #include "Classes/battle/effects/EffectTable.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "Classes/battle/skills/SkillTable.h"
 
 namespace game {
@@ -186,99 +189,81 @@ const SkillSheet* findSkillSheet(AreaBurst burst) {
     }
 }
 
-namespace {
-
-const char* sheetOf(EffectCode code) {
-    if (const Overlay* row = findOverlay(code)) return row->reel.sheet;
-    if (const SkillSheet* row = findSkillSheet(code)) return row->reel.sheet;
-    return nullptr;
+const Bolt* findBolt(EffectCode code) {
+    static constexpr Bolt kPyroblast{"damnation.wav",
+                                     {"Pyroblast.plist", "pyroblastL{}.png", 0.03f, 0, 16},
+                                     {"Pyroblast.plist", "pyroblast{}.png", 0.03f, 0, 8},
+                                     {"Pyroblast.plist", "pyroblastBoom{}.png", 0.03f, 0, 14}};
+    static constexpr Bolt kRingOfFrost{"ringOfForst.wav",
+                                       {"RingOfFrost.plist", "ringOfFrostL{}.png", 0.03f, 0, 14},
+                                       {"RingOfFrost.plist", "ringOfFrost{}.png", 0.03f, 0, 8},
+                                       {"RingOfFrost.plist", "ringOfFrostBoom{}.png", 0.03f, 0, 14}};
+    switch (code) {
+        case EffectCode::Pyroblast: return &kPyroblast;
+        case EffectCode::RingOfFrost: return &kRingOfFrost;
+        default: return nullptr;
+    }
 }
 
-const char* sheetOf(AreaBurst burst) { return findSkillSheet(burst)->reel.sheet; }
+bool showsIcon(EffectCode code) {
+    if (const Overlay* row = findOverlay(code)) return row->has(Overlay::Icon);
+    return code == EffectCode::MagicHit || code == EffectCode::GroupDamage;
+}
 
-const char* sheetOf(StatusIcon icon) { return CardMarks::sheetOf(icon); }
+namespace {
 
-/// The effects that follow recipes of their own name their sheets there.
-const char* sheetOf(const char* sheet) { return sheet; }
+std::vector<const char*> sheetsOf(EffectCode code) {
+    if (const Overlay* row = findOverlay(code)) return {row->reel.sheet};
+    if (const SkillSheet* row = findSkillSheet(code)) return {row->reel.sheet};
+    if (const Bolt* bolt = findBolt(code)) return {bolt->flight.sheet, bolt->spread.sheet, bolt->boom.sheet};
+    switch (code) {
+        case EffectCode::ChainLight: return {kChainLink.sheet, kChainStrip.sheet};
+        case EffectCode::Banish: return {kBanishment.sheet};
+        case EffectCode::Raise: return {kRaising.sheet};
+        default: return {};
+    }
+}
+
+/// Each sheet once, without the frames that need none.
+void add(std::vector<const char*>& sheets, const std::vector<const char*>& more) {
+    for (const char* sheet : more) {
+        if (sheet && std::ranges::find(sheets, std::string_view(sheet)) == sheets.end()) sheets.push_back(sheet);
+    }
+}
+
+void add(std::vector<const char*>& sheets, const Look& look) {
+    add(sheets, sheetsOf(look.code));
+    if (const SkillSheet* burst = findSkillSheet(look.burst)) add(sheets, {burst->reel.sheet});
+    add(sheets, {CardMarks::sheetOf(look.icon)});
+}
 
 }  // namespace
 
-std::vector<const char*> sheetsShownBy(int skillId) {
-    using enum SkillId;
-    using enum CustomAnimationType;
+std::vector<const char*> sheetsShownBy(const Effect& record) {
     std::vector<const char*> sheets;
-    const auto shows = [&sheets](auto... looks) { (sheets.push_back(sheetOf(looks)), ...); };
-    switch (static_cast<SkillId>(skillId)) {
-        case SKStruggling_To_Hit:
-        case SKPuncture: shows(Puncture); break;
-        case SKHaemophilus: shows(Bloodthirst); break;
-        case SKHeroic: shows(AddAttack); break;
-        case SKRepatriate: shows("sonz.plist"); break;
-        case SKDeterrence: shows(Deterrence); break;
-        case SKShock: shows(Shock); break;
-        case SKVampire: shows(Vampire); break;
-        case SKSenescence: shows(Senescence); break;
-        case SKWing_Clip: shows(Dizziness); break;
-        case SKBatter: shows(Backstab); break;
-        case SKSpiked: shows(Spikes); break;
-        case SKFireball: shows(Fireball); break;
-        case SKBingtan_Surgery: shows(IceBolt); break;
-        case SKLightning_Operation: shows(Lightning); break;
-        case SKVenom_Surgery: shows(Venom, StatusIcon::Poison); break;
-        case SKIgnite: shows(StatusIcon::Burn); break;
-        case SKCold: shows(StatusIcon::Cold); break;
-        case SKParalysis: shows(StatusIcon::Paralysis); break;
-        case SKMeteor_Shower: shows(AreaBurst::MeteorShower, StatusIcon::Burn); break;
-        case SKThunderstruck: shows(AreaBurst::Thunderstruck, StatusIcon::Paralysis); break;
-        case SKIce_Hurricane: shows(AreaBurst::IceHurricane, StatusIcon::Cold); break;
-        case SKVenom_Splash: shows(AreaBurst::VenomSplash, StatusIcon::Poison); break;
-        case BossSkill_1: shows(AreaBurst::MeteorShower, StatusIcon::Paralysis); break;
-        case SKPhysical_Resistance: shows(PhysicalResistance); break;
-        case SKMana_Shield: shows(ManaShield); break;
-        case SKImmunity: shows(Immune); break;
-        case SKShield_Surgery: shows(Shield); break;
-        case SKShelter: shows(Shelter); break;
-        case SKBlock: shows(Block); break;
-        case SKDivine_Shield: shows(DivineShield); break;
-        case SKReincarnated: shows(Rebirth); break;
-        case SKNirvana: shows(Nirvana); break;
-        case SKUnion_Contracts: shows(TerranAura); break;
-        case SKRoar_Devil: shows(DemonAura); break;
-        case SKHoly_Warsong: shows(ProtossAura); break;
-        case SKHeala: shows(AddLife); break;
-        case SKRejuvenation: shows(Rejuvenation); break;
-        case SKInspire: shows(AddLife, AddAttack); break;
-        case SKSacrifice: shows(Sacrifice); break;
-        case SKResurrection: shows(Rebirth); break;
-        case SKOwn_Explosion: shows(Explosion); break;
-        case SkSwift: shows(Swift); break;
-        case SKDisperse: shows(Cleanse); break;
-        case SKViolent: shows(Frenzy); break;
-        case SKCombatReply: shows(CombatRecovery); break;
-        case SKDemonHunter: shows(DemonHunter); break;
-        case SKDeicide: shows(GodSlayer); break;
-        case SKSoulEater: shows(SoulEater); break;
-        case SKAfterimage: shows(Afterimage); break;
-        case SKFightToWinOrDie: shows(LastStand); break;
-        case SKHoldStrength: shows(HoldStrength); break;
-        case SKPyroblast: shows("Pyroblast.plist"); break;
-        case SKRingOfFrost: shows("RingOfFrost.plist"); break;
-        case SKChainLight: shows("ChainLight.plist"); break;
-        case SKBloodTouch: shows(BloodTouch); break;
-        case SKChainAttack: shows(ChainAttack); break;
-        case SKRevenge: shows(Revenge); break;
-        case SKSoulResonant: shows(SoulResonance); break;
-        case SKDamnation: shows(Damnation); break;
-        case SKDevil: shows(Devil); break;
-        case SKGod: shows(God); break;
-        case SKTerran: shows(Terran); break;
-        case SKGuard: shows(Guard); break;
-        case SKBlessing: shows(Blessing); break;
-        case SKFanaticism: shows(Fanaticism); break;
-        case SKDevilAbsorb: shows(DevilAbsorb); break;
-        default: break;
+    add(sheets, Look{record.code});
+    add(sheets, Look{record.burst});
+    if (showsIcon(record.code)) add(sheets, Look{record.icon});
+    return sheets;
+}
+
+std::vector<const char*> sheetsShownBy(int skillId) {
+    std::vector<const char*> sheets;
+    const SkillRow* row = findSkill(skillId, Trigger::Entry);
+    if (!row) row = findSkill(skillId, Trigger::Turn);
+    if (row) {
+        for (const Look& look : row->looks) add(sheets, look);
     }
-    std::erase(sheets, nullptr);
+    return sheets;
+}
+
+std::vector<const char*> sheetsShownIn(const Battle& battle) {
+    std::vector<const char*> sheets;
+    for (const Side* side : {&battle.player, &battle.opponent}) {
+        for (const auto& card : side->deck) {
+            for (const SkillSlot& skill : card->skills) add(sheets, sheetsShownBy(skill.id));
+        }
+    }
     return sheets;
 }
 

@@ -137,13 +137,7 @@ void GameLayer::loadSheets() const {
     const std::vector<std::string> before = director().textures().sheets();
     BoardCards::loadSheets();
     SprAnimation::loadSheets();
-    for (const Side* side : {&battle_->player, &battle_->opponent}) {
-        for (const auto& card : side->deck) {
-            for (const SkillSlot& skill : card->skills) {
-                for (const char* sheet : sheetsShownBy(skill.id)) loadSheet(sheet);
-            }
-        }
-    }
+    for (const char* sheet : sheetsShownIn(*battle_)) loadSheet(sheet);
     std::ranges::set_difference(director().textures().sheets(), before, std::back_inserter(loadedAhead_));
 }
 

@@ -1,8 +1,11 @@
 // Every skill: its id, when it runs and what carries it out.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
+
+#include "Classes/battle/rules/Effect.h"
 
 namespace game {
 
@@ -91,12 +94,28 @@ enum class SkillId {
 /// When the card lands on the field, or in each of its turns once the cooldown has passed.
 enum class Trigger { Entry, Turn };
 
+/// Something that a skill's actions may leave for the display to show: a named effect or wind-up, an area burst or a
+/// status icon. The display knows what each of them plays.
+struct Look {
+    constexpr Look() = default;
+    constexpr Look(EffectCode shown) : code(shown) {}
+    constexpr Look(AreaBurst shown) : burst(shown) {}
+    constexpr Look(StatusIcon shown) : icon(shown) {}
+
+    EffectCode code = EffectCode::None;
+    AreaBurst burst = AreaBurst::None;
+    StatusIcon icon = StatusIcon::None;
+};
+
 struct SkillRow {
     SkillId id;
     Trigger trigger;
     void (*run)(SkillData&);
     std::string_view name;
     std::string_view descriptionKey;
+    /// Everything that the skill's actions, and the rules that it switches on, may show with a picture of its own
+    /// (hits, numbers and moves aside), so that a battle can load their sheets before it starts.
+    std::array<Look, 2> looks{};
 };
 
 std::span<const SkillRow> allSkills();

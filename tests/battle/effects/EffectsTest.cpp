@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/battle/effects/Counter.h"
+#include "Classes/battle/effects/EffectTable.h"
 #include "Classes/battle/effects/SprAnimation.h"
 #include "Classes/battle/rules/Battle.h"
 #include "Classes/foundation/model/Enemy.h"
@@ -68,6 +72,38 @@ TEST_F(Effects, EveryCodeReportsOnceAndLeavesTheBoardAsItWas) {
                 EXPECT_EQ(picture.runningActions(), 0);
             }
         }
+    }
+}
+
+TEST_F(Effects, EachRecordLoadsTheSheetsThatTheBattleLoadsAheadForIt) {
+    constexpr StatusIcon kIcons[] = {StatusIcon::Paralysis, StatusIcon::Burn, StatusIcon::Poison, StatusIcon::Cold};
+    std::vector<Effect> records;
+    for (const EffectCode code : allCodes()) {
+        records.push_back(effect(code));
+        records.back().icon = kIcons[records.size() % std::size(kIcons)];
+    }
+    for (const AreaBurst burst :
+         {AreaBurst::VenomSplash, AreaBurst::MeteorShower, AreaBurst::Thunderstruck, AreaBurst::IceHurricane}) {
+        records.push_back(effect(EffectCode::GroupDamage));
+        records.back().burst = burst;
+    }
+    const std::vector<std::string> before = director().textures().sheets();
+    for (const Effect& record : records) {
+        SCOPED_TRACE(format("code {} burst {}", static_cast<int>(record.code), static_cast<int>(record.burst)));
+        play({record});
+        player.wait(0.8);
+        std::vector<std::string> loaded;
+        std::ranges::set_difference(director().textures().sheets(), before, std::back_inserter(loaded));
+        std::vector<std::string> expected;
+        for (const char* sheet : sheetsShownBy(record)) expected.push_back(downloadPath(sheet));
+        std::ranges::sort(expected);
+        EXPECT_EQ(loaded, expected);
+
+        for (const StatusIcon icon : {StatusIcon::Control, kIcons[0], kIcons[1], kIcons[2], kIcons[3]}) {
+            queue->applyCue({.code = EffectCode::RemoveIcon, .icon = icon, .target = target});
+        }
+        queue->applyCue({.code = EffectCode::EndStealth, .target = target});
+        for (const std::string& sheet : loaded) director().textures().removeSheet(sheet);
     }
 }
 
