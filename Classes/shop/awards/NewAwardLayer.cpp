@@ -79,15 +79,17 @@ void NewAwardLayer::addTabs(Menu& menu) {
         const auto item = twoPictureButton("store-bn.png", "VIP-BN-off.png", [this, tab] { allBtn(tab); });
         const auto fromMiddle = static_cast<float>(tab - Achievements);
         tabs_[tab] = menu.add(item).at(middle + fromMiddle * 1.12f * item->width(), visible().top() - item->height());
-        // Left of the middle, since the badge covers the tab's right end, and clear of the rim and the badge.
-        item->add(fitted(boldLabel(text(kTabs[tab].captionKey), {28, 18}), 0.67f * item->width()), 1)
-            .atFraction(0.38f, 0.6f);
+        captions_[tab] = item->add(fitted(boldLabel(text(kTabs[tab].captionKey), {28, 18}), 0.67f * item->width()), 1)
+                             .atFraction(0.5f, 0.6f);
         showBadge(tab, claimable(tab));
     }
 }
 
 void NewAwardLayer::showBadge(Tab tab, int count) {
     dismiss(badges_[tab]);
+    // A badge covers the tab's right end, so while it shows the caption stands left of the middle, clear of the rim and
+    // the badge; without one it stands in the middle.
+    if (captions_[tab]) captions_[tab]->setPosition(tabs_[tab]->size().at(count < 1 ? 0.5f : 0.38f, 0.6f));
     if (count < 1) return;
     const float width = tabs_[tab]->width();
     badges_[tab] = tabs_[tab]->add(sprite("NUMbar.png"), 1).at(0.85f * width, 0.15f * width);

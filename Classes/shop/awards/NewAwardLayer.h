@@ -74,6 +74,7 @@ private:
     Weak<VipAcvityLayer> vipPages_;
     std::array<Weak<MenuItem>, TabCount> tabs_;
     std::array<Weak<Node>, TabCount> badges_;
+    std::array<Weak<Label>, TabCount> captions_;
     Weak<Node> list_;
     Weak<Node> cardPanel_;
 

@@ -22,6 +22,10 @@ TEST_F(AwardsCentre, ALoginAwardIsPaidStampedAndGoneFromTheCounts) {
     startInAwards();
     EXPECT_EQ(realm.lastBody("get_day_login_award.php"), "DeviceID=test&lan=3");
     EXPECT_EQ(badge("Msg_dljl"), "1");
+    const auto captionFromMiddle = [this] {
+        return player.text("Msg_dljl").centre().x - player.ofClass("MenuItem").with(player.text("Msg_dljl")).centre().x;
+    };
+    EXPECT_LT(captionFromMiddle(), -10) << "the caption keeps clear of the badge on the tab's right end";
     EXPECT_EQ(player.picture("bonus-card-bg.png").text().find("Log in |6×| to get"), 0);
     EXPECT_FALSE(claimButton("Day 2").enabled());
     for (engine::Node* off : player.picture("levelup-BN-off.png").in(award("Day 2")).all()) {
@@ -36,6 +40,7 @@ TEST_F(AwardsCentre, ALoginAwardIsPaidStampedAndGoneFromTheCounts) {
     EXPECT_TRUE(player.sees(player.label(std::to_string(gems + 20)).in(player.the<SceneFrameViewLayer>())));
     EXPECT_TRUE(isStamped("Day 1"));
     EXPECT_EQ(badge("Msg_dljl"), "");
+    EXPECT_NEAR(captionFromMiddle(), 0, 1) << "without a badge the caption stands in the middle of its tab";
 
     hero().dayAwards = 5;
     goBack();
