@@ -27,7 +27,7 @@ void TargetPanel::showTarget(const Card& card) {
     add(getFrontSprite(card), kFaceZ, kFaceTag).atFraction(0.69f, 0.5f);
 
     // The longer Russian lines start left of the panel, as far as the screen allows.
-    const float screenEdge = toLocal(visible().origin).x + 4;
+    const float screenEdge = toLocal(visible().origin).x + 8;
     const float left = std::max((language() == Language::Russian ? -0.1f : 0.03f) * width(), screenEdge);
     const Label& level =
         *add(boldLabel(text("L_level") + addCommaToNumber(card.level), 16)).anchor(0, 1).at(left, 0.98f * height());

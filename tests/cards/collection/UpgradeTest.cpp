@@ -1,5 +1,7 @@
 #include "Classes/cards/upgrade/CardUpdate.h"
 #include "Classes/cards/upgrade/UpgradePreview.h"
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "engine/scene/Label.h"
 #include "tests/cards/CardsTest.h"
 
 namespace game {
@@ -273,6 +275,26 @@ TEST_F(Upgrade, ReportsTheStepsOfItsTutorial) {
     player.wait(3);
     // Step 0 takes the hand away for the length of the animation.
     EXPECT_EQ(guide->steps, (std::vector{19, 20, 21, 0, 22}));
+}
+
+TEST_F(Upgrade, TheTargetsLinesStandOnItsPanelInEveryLanguage) {
+    start({19, 9}, {});
+    const Language shown = language();
+    int kind = 19;
+    for (const Language each : {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English,
+                                Language::German, Language::Russian}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        YLocalizedStringGetter::share().chooseLanguage(each);
+        target(kind);
+        kind = kind == 19 ? 9 : 19;
+        const engine::Rect panel = player.picture("pick_bg.png")->worldBounds();
+        for (engine::Node* node : player.ofClass("Label").in(player.picture("pick_bg.png")).all()) {
+            const auto& label = dynamic_cast<const engine::Label&>(*node);
+            const engine::Rect lines = label.toWorldTransform().apply(label.linesBounds());
+            EXPECT_GE(lines.left(), panel.left() + 4) << label.text() << " lies in its hollow, clear of the rim";
+        }
+    }
+    YLocalizedStringGetter::share().chooseLanguage(shown);
 }
 
 }  // namespace
