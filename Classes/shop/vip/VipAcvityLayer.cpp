@@ -30,6 +30,8 @@ constexpr int kFrontPriority = Popup::kPriority - 2;
 constexpr int kButtonsZ = 2;
 constexpr int kCardPopupZ = 11;
 constexpr Colour kPaleGold{254, 219, 157};
+// Shallow, so that the last whole button above the cut stays easy to read.
+constexpr float kLevelFade = 16;
 
 constexpr LanguageLists kPrivilegeLists{"VipAcvityList_Cn.plist", "VipAcvityList_Tn.plist", "VipAcvityList_En.plist",
                                         "VipAcvityList_De.plist", "VipAcvityList_Ru.plist"};
@@ -123,6 +125,8 @@ void VipAcvityLayer::initScrollView() {
     view->setTouchPriority(kFrontPriority);
     view->setContentSize({size.width, kTopLevel * (size.height + kGap) - kGap});
     panel_->add(view).atFraction(0.04f, 0.08f);
+    // The list shows its buttons whole, so its cut falls between two of them: only a chevron tells that more follow.
+    EdgeFade::on(*view, EdgeFade::kOnHall, kLevelFade).withMarks();
 
     levelMenu_ = &addMenu(*view->container(), 0, kInnerPriority);
     for (int level = 1; level <= kTopLevel; ++level) {

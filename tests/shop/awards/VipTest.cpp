@@ -1,5 +1,6 @@
 #include "Classes/cards/detail/CardInfo.h"
 #include "Classes/foundation/net/ServerList.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "engine/core/PropertyList.h"
 #include "realm/shop/Awards.h"
 #include "tests/shop/awards/AwardsTest.h"
@@ -56,7 +57,7 @@ TEST_F(VipPages, EachLevelShowsItsProgressAndReward) {
     EXPECT_FALSE(player.sees<CardInfo>());
 }
 
-TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsInEitherFrame) {
+TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksWhereMoreLieInEitherFrame) {
     for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
         player.quit();
         player.setup.frame = frame;
@@ -75,6 +76,19 @@ TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsInEitherFrame) {
             whole += inside ? 1 : 0;
         }
         EXPECT_GE(whole, 6) << frame.width << "x" << frame.height;
+
+        // Its cut falls between two buttons, so only the chevron tells that it goes on, and which way.
+        using Edge = EdgeFade::Edge;
+        const auto marks = [&] {
+            const auto* fade = levels->childByTag<EdgeFade>(EdgeFade::kTag);
+            const int chevrons = player.picture("list-more.png").in(levels).count();
+            const auto fades = [&](Edge edge) { return fade && fade->strengthAt(edge) > 0; };
+            return std::tuple(fades(Edge::Top), fades(Edge::Bottom), chevrons);
+        };
+        EXPECT_EQ(marks(), std::tuple(false, true, 1)) << frame.width << "x" << frame.height << " at its top";
+        player.drag(Point(view.centre().x, view.bottom() + 10), Point(view.centre().x, view.top() + 200));
+        player.wait(2);
+        EXPECT_EQ(marks(), std::tuple(true, false, 1)) << frame.width << "x" << frame.height << " at its end";
     }
 }
 
