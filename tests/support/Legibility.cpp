@@ -65,15 +65,6 @@ constexpr Exception kExceptions[] = {
      .reason =
          "the account panel's buttons, with their German captions at 24, are the light button that the friend "
          "panel sets beside its blue ones, and those are the gift code's tabs, which stand 0.31 panel widths apart"},
-
-    // Known, not yet mended.
-    {.holder = "MakingPanel",
-     .rules = Size | Shrink,
-     .reason = "known: long German material names are wider than a tile, and three tiles fill the making panel"},
-    {.holder = "stuff-textBG.png",
-     .rules = Overlap,
-     .reason = "known: a long German material name breaks onto a second line, which reaches the count below it"},
-
 };
 
 constexpr std::string_view ruleName(Rule rule) {

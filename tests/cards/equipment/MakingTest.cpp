@@ -1,4 +1,9 @@
+#include "Classes/cards/equipment/MakingPanel.h"
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "Classes/foundation/ui/GeneralMethod.h"
+#include "engine/scene/Label.h"
 #include "tests/cards/equipment/EquipmentTest.h"
+#include "tests/support/Legibility.h"
 
 namespace game {
 namespace {
@@ -180,6 +185,47 @@ TEST_F(Making, TheMenuOffersOnlyTheScreenOfALessonThatIsDue) {
     EXPECT_EQ(offered(4), "L_cdzb");
     EXPECT_EQ(offered(5), "L_cdzbL_qhzbL_zzzbL_zbcs");
     EXPECT_EQ(offered(7), "L_zzzb");
+}
+
+TEST_F(Making, EveryMaterialsNameStandsWholeOnItsTilesInEveryLanguageAndFrame) {
+    using enum Language;
+    constexpr int kMaterials = 12;  // All that the catalogue holds.
+    const auto nameOn = [](const Node& tile, const std::string& name) -> const Label& {
+        for (const Ptr<Node>& child : tile.children()) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && label->text() == name) return *label;
+        }
+        throw std::runtime_error(name + " is not on its tile");
+    };
+    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
+        player.quit();
+        player.setup.frame = frame;
+        startAtHome();
+        for (const Language language : {English, SimplifiedChinese, TraditionalChinese, German, Russian}) {
+            YLocalizedStringGetter& texts = YLocalizedStringGetter::share();
+            texts.chooseLanguage(language);
+            texts.setCardYLocalized();
+            for (int kind = 1; kind <= kMaterials; ++kind) {
+                const Material material(std::to_string(kind));
+                const std::string name = material.getmaNmae();
+                SCOPED_TRACE(format("{}x{}: {}", frame.width, frame.height, name));
+                ASSERT_FALSE(name.empty());
+
+                // The making panel fits the name to its tile, which may shrink it only a little.
+                DrawingData drawing(std::to_string(kHelm));
+                drawing.materials = {{{material.pic_id, 1}}};
+                MakingPanel panel;
+                panel.showDrawing(drawing);
+                const Label& needed = nameOn(*panel.needs().container()->children().at(0), name);
+                EXPECT_GE(needed.style().size, needed.givenSize() * (1 - support::kLargestShrink));
+
+                // The player's own tiles wrap it, so a name that is too wide breaks onto the count below it.
+                const Ptr<Sprite> held = GeneralMethod::getMaterialSprite(material);
+                const Label& label = nameOn(*held, name);
+                EXPECT_LT(label.linesBounds().height(), 2 * label.style().size) << "on two lines";
+            }
+        }
+    }
 }
 
 }  // namespace
