@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "Classes/foundation/model/CardProfile.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/model/Hero.h"
 #include "engine/core/Settings.h"
@@ -180,10 +181,11 @@ Card* drawCard(Side& side) {
 }
 
 ShortList<Card*> FightingAI(const Side& side) {
+    const CardProfile& catalogue = CardProfile::share();
     ShortList<int> costs;
     int affordable = 0;
     for (const Card* card : side.hand) {
-        const int cost = card->getCost(true);
+        const int cost = catalogue.costWithRebirth(*card);
         costs.push_back(cost);
         affordable += cost <= side.budget;
     }
@@ -208,7 +210,14 @@ bool getEnemyAllCardDeth(const Battle& battle) { return isBeaten(battle.opponent
 
 void RemoveDeathAtkCard(Battle& battle) {
     for (Side* side : {&battle.player, &battle.opponent}) {
-        std::erase_if(side->field, [](const Card* card) { return !card->isAlive(); });
+        // By hand, so that it is inlined: it runs at the end of every turn in which a card died.
+        BattleRow& field = side->field;
+        auto kept = field.begin();
+        for (Card* card : field) {
+            *kept = card;
+            kept += card->isAlive();
+        }
+        field.erase(kept, field.end());
     }
 }
 

@@ -133,7 +133,7 @@ void RoundMachine::land(Card& card) {
     Side& side = acting();
     const int oldBudget = side.budget;
     side.budget -= card.getCost(true);
-    std::erase(side.hand, &card);
+    side.hand.erase(std::ranges::find(side.hand, &card));  // The card is in the hand, as the callers have seen.
     side.field.push_back(&card);
     card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
     battle_.unburied |= !card.isAlive();

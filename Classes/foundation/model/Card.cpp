@@ -21,7 +21,7 @@ bool isTrainingKind(int kind) { return kind >= 1 && kind <= 2 * CardGroom::kStep
 }  // namespace
 
 int CardData::getCost(bool withRebirth) const {
-    return withRebirth ? cost + CardProfile::share().getCardAddCost(star, born) : cost;
+    return withRebirth ? CardProfile::share().costWithRebirth(*this) : cost;
 }
 
 void CardData::copyData(const CardData& other) {

@@ -86,11 +86,6 @@ int CardProfile::getUpgradeExp(int star, int level, int born, bool need) const {
     return experience_[std::to_string(born)][std::to_string(star)][level][need ? "up" : "prov"].toInt();
 }
 
-int CardProfile::getCardAddCost(int star, int born) const {
-    const bool known = (born == 0 || born == 1) && star >= 1 && star <= kMaxStar;
-    return known ? rebirthCosts_[born][star - 1] : 0;
-}
-
 const Json& CardProfile::grade(int star, int born) const {
     static const Json kNone;
     return born == 0 || born == 1 ? grades_[std::to_string(born)][std::to_string(star)] : kNone;

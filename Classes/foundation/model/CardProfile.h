@@ -34,7 +34,13 @@ public:
 
     // By star and rebirth state; 0 for an experience card.
     int getCardMaxLevel(int star, int born) const { return grade(star, born)["max"].toInt(); }
-    int getCardAddCost(int star, int born) const;
+    int getCardAddCost(int star, int born) const {
+        const bool known = (born == 0 || born == 1) && star >= 1 && star <= kMaxStar;
+        return known ? rebirthCosts_[born][star - 1] : 0;
+    }
+    /// What the card costs to play, with the rebirth surcharge: `CardData::getCost(true)`. Inline, since the battle's
+    /// choice of cards asks it for every card in hand at every play.
+    int costWithRebirth(const CardData& card) const { return card.cost + getCardAddCost(card.star, card.born); }
     int getBronGold(int star, int born) const { return grade(star, born)["born_gold"].toInt(); }
     int getCardSaleBasePrice(int star, int born) const { return grade(star, born)["price"].toInt(); }
     float getUpgradeGold(int star, int born) const { return ratio(star, born, "up_gold"); }

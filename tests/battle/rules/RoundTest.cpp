@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/foundation/model/CardProfile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "tests/battle/rules/RulesTest.h"
@@ -84,6 +85,18 @@ TEST_F(RoundTest, TheChoiceFillsTheBudget) {
         }
         EXPECT_EQ(chosen, row.chosen) << "budget " << row.budget;
     }
+}
+
+TEST_F(RoundTest, TheChoicePaysTheRebirthSurcharge) {
+    CardProfile::share().setGradesJson(*Json::parse(R"({"1": {"5": {"cost": 3}}})"));
+    Side side{.budget = 6};
+    const Ptr<Card> reborn = makeCard(1, 1, 5);
+    reborn->star = 5;
+    reborn->born = 1;
+    for (const Ptr<Card>& card : {reborn, makeCard(1, 1, 4)}) side.hand.push_back(side.deck.emplace_back(card));
+    const ShortList<Card*> choice = FightingLogic::FightingAI(side);
+    ASSERT_EQ(choice.size(), 1);
+    EXPECT_EQ(choice[0], side.hand[1]) << "the reborn card costs 8";
 }
 
 TEST_F(RoundTest, BudgetsFollowEachSidesLevelUpToItsCap) {
