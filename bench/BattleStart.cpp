@@ -11,14 +11,12 @@
 #include "Classes/battle/scene/addResource.h"
 #include "Classes/battle/skills/SkillTable.h"
 #include "Classes/foundation/model/Enemy.h"
+#include "bench/Session.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Renderer.h"
-#include "realm/Realm.h"
-#include "tests/support/LocalRealm.h"
-#include "tests/support/Player.h"
 
 namespace game {
 namespace {
@@ -71,13 +69,7 @@ void BattleStart(benchmark::State& state, Skills kind) {
     } catch (const std::runtime_error& error) {
         return state.SkipWithError(error.what());
     }
-    support::Player player;
-    realm::Realm realm(support::realmOptionsFor(player));
-    const realm::Credentials account = realm.createPlayer("Tester");
-    player.setup.server = realm.url();
-    player.rememberAccount(account.account, account.password);
-    player.skipTutorial();
-    player.logIn();
+    const bench::Session session;
     director().setRenderer(&window->renderer());
     addResource::loadAtOnce(9);
     std::vector<SkillId> skills;
@@ -113,7 +105,6 @@ void BattleStart(benchmark::State& state, Skills kind) {
         director().textures().removeUnusedTextures();
     }
     state.counters["MB"] = bytes / 1e6;
-    player.quit();
 }
 BENCHMARK_CAPTURE(BattleStart, NoSkills, Skills::None)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BattleStart, RandomSkills, Skills::Random)
