@@ -19,16 +19,26 @@ protected:
         player.launch();
         director().replaceScene(make<Scene>());
         player.settle();
+        shift_ = {std::round(visible().origin.x), std::round(visible().origin.y)};
+        board_ = director().runningScene()->add(make<Node>()).at(shift_);
     }
 
-    Scene& scene() { return *director().runningScene(); }
+    /// Where the test builds its screen: at the visible area's bottom-left corner, in whole points, so that a place
+    /// measured in the long frame lies in sight in either frame.
+    Node& board() { return *board_; }
+    /// A place on the board as the legibility report writes it, in the scene's points.
+    std::string spot(float x, float y) const { return format("at ({:.0f}, {:.0f})", x + shift_.x, y + shift_.y); }
+
+private:
+    Point shift_;
+    Weak<Node> board_;
 };
 
 TEST_F(Driver, SeesNothingThatIsHiddenTransparentOrOffScreen) {
-    scene().add(label("plain", 20)).at(100, 100);
-    scene().add(make<Layer>()).visible(false)->add(label("hidden", 20)).at(100, 100);
-    scene().add(label("faded", 20)).at(100, 100).opacity(0);
-    scene().add(label("outside", 20)).at(-200, 100);
+    board().add(label("plain", 20)).at(100, 100);
+    board().add(make<Layer>()).visible(false)->add(label("hidden", 20)).at(100, 100);
+    board().add(label("faded", 20)).at(100, 100).opacity(0);
+    board().add(label("outside", 20)).at(-200, 100);
     EXPECT_EQ(player.the<Scene>().text(), "plain");
     EXPECT_THAT([&] { player.tapLabel("hidden"); }, ThrowsMessage<Stuck>(HasSubstr("texts: \"plain\"\n")));
     EXPECT_THROW(player.until(player.label("faded"), 1), Stuck);
@@ -37,9 +47,9 @@ TEST_F(Driver, SeesNothingThatIsHiddenTransparentOrOffScreen) {
 }
 
 TEST_F(Driver, PicksTheTopmostMatchOrTheOneAskedFor) {
-    const Node* low = scene().add(label("x", 20), 2).at(100, 100);
-    const Node* right = scene().add(label("x", 20)).at(300, 305);
-    Node* left = scene().add(label("x", 20)).at(100, 300);
+    const Node* low = board().add(label("x", 20), 2).at(100, 100);
+    const Node* right = board().add(label("x", 20)).at(300, 305);
+    Node* left = board().add(label("x", 20)).at(100, 300);
     left->add(label("mark", 20)).at(150, 0);
 
     const support::Query x = player.label("x");
@@ -56,7 +66,7 @@ TEST_F(Driver, PicksTheTopmostMatchOrTheOneAskedFor) {
 TEST_F(Driver, ATapGoesToWhateverCoversTheThing) {
     int taps = 0;
     const Weak<MenuItem> item =
-        addMenu(scene()).add(make<MenuItem>(label("go", 20), nullptr, nullptr, [&] { ++taps; })).at(100, 100);
+        addMenu(board()).add(make<MenuItem>(label("go", 20), nullptr, nullptr, [&] { ++taps; })).at(100, 100);
     GeneralMethod::showNotice("wait");
     player.tapLabel("go");
     EXPECT_EQ(taps, 0);
@@ -68,7 +78,7 @@ TEST_F(Driver, ATapGoesToWhateverCoversTheThing) {
 
 TEST_F(Driver, ScrollsAListBothWaysAndTypes) {
     std::vector<int> tapped;
-    scene().add(make<TableView>(
+    board().add(make<TableView>(
         Size(300, 200),
         TableView::Source{.cellSize = {300, 50},
                           .count = [] { return 40; },
@@ -79,7 +89,7 @@ TEST_F(Driver, ScrollsAListBothWaysAndTypes) {
     EXPECT_THAT(tapped, testing::ElementsAre(30, 2));
     EXPECT_THROW(player.scrollTo(player.label("row 40")), Stuck);
 
-    const EditBox* box = scene().add(make<EditBox>(Size(300, 40), "Login-BN01.png")).at(600, 300);
+    const EditBox* box = board().add(make<EditBox>(Size(300, 40), "Login-BN01.png")).at(600, 300);
     EXPECT_THROW(player.type("lost"), Stuck);
     player.fill(player.input(), "old");
     player.fill(player.input(), "新名x\b");
@@ -87,7 +97,7 @@ TEST_F(Driver, ScrollsAListBothWaysAndTypes) {
 }
 
 TEST_F(Driver, NoticesMissingContent) {
-    scene().add(sprite("absent.png"));
+    board().add(sprite("absent.png"));
     playSound("absent.wav");
     text("absent_key");
     EXPECT_THAT(player.takeMissing(),
@@ -95,19 +105,19 @@ TEST_F(Driver, NoticesMissingContent) {
 }
 
 TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
-    scene().add(label("readable", exactly(14))).at(300, 500);
-    scene().add(label("tiny", exactly(9))).at(300, 400);
-    scene().add(fitted(label("squeezed into half", exactly(20)), 80)).at(300, 300);
-    scene()
+    board().add(label("readable", exactly(14))).at(300, 500);
+    board().add(label("tiny", exactly(9))).at(300, 400);
+    board().add(fitted(label("squeezed into half", exactly(20)), 80)).at(300, 300);
+    board()
         .add(fitted(label("nearly fits", exactly(20)), 0.9f * label("nearly fits", exactly(20))->width()))
         .at(600, 300);
-    scene().add(label("left", exactly(20))).anchor(1, 0.5f).at(520, 200);
-    scene().add(label("right", exactly(20))).anchor(0, 0.5f).at(510, 200);
-    scene().add(label("at the edge", exactly(20))).at(10, 100);
+    board().add(label("left", exactly(20))).anchor(1, 0.5f).at(520, 200);
+    board().add(label("right", exactly(20))).anchor(0, 0.5f).at(510, 200);
+    board().add(label("at the edge", exactly(20))).at(10, 100);
     // What a veil hides is no overlap.
-    scene().add(label("below", exactly(20))).at(800, 500);
-    scene().add(make<ColourLayer>(Colour{0, 0, 0, 255}, Size(200, 100))).at(700, 450);
-    scene().add(label("above", exactly(20))).at(800, 500);
+    board().add(label("below", exactly(20))).at(800, 500);
+    board().add(make<ColourLayer>(Colour{0, 0, 0, 255}, Size(200, 100))).at(700, 450);
+    board().add(label("above", exactly(20))).at(800, 500);
     // A list's own edge may cut a label, where the list fades out; the screen's edge may not, even in a list.
     const struct {
         const char* words;
@@ -115,7 +125,7 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
         bool fades;
     } lists[] = {{"cut off", {40, 560}, false}, {"faded out", {560, 560}, true}, {"past the side", {-90, 200}, true}};
     for (const auto& each : lists) {
-        ScrollView& list = *scene().add(make<ScrollView>(Size(200, 60), Direction::Vertical)).at(each.at);
+        ScrollView& list = *board().add(make<ScrollView>(Size(200, 60), Direction::Vertical)).at(each.at);
         list.setContentSize({200, 120});
         list.container()->add(label(each.words, exactly(20))).at(100, 62);
         list.scrollToTop();
@@ -126,14 +136,14 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
     const std::vector<std::string> faults = player.takeIllegible();
     EXPECT_THAT(faults,
                 testing::UnorderedElementsAre(
-                    HasSubstr("\"tiny\" in the scene on nothing at (293, 395) too small"),
-                    HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) too small"),
-                    HasSubstr("\"squeezed into half\" in the scene on nothing at (260, 294) shrunk"),
-                    HasSubstr("\"left\" in the scene on nothing at (493, 188) overlaps \"right\""),
-                    HasSubstr("\"at the edge\" in the scene on nothing at (-40, 88) cut by"),
-                    HasSubstr("\"cut off\" in the scene on nothing at (113, 550) cut by the edge of a list that "
-                              "does not fade there"),
-                    HasSubstr("\"past the side\" in the scene on nothing at (-47, 190) cut by the edge")));
+                    HasSubstr("\"tiny\" in the scene on nothing " + spot(293, 395) + " too small"),
+                    HasSubstr("\"squeezed into half\" in the scene on nothing " + spot(260, 294) + " too small"),
+                    HasSubstr("\"squeezed into half\" in the scene on nothing " + spot(260, 294) + " shrunk"),
+                    HasSubstr("\"left\" in the scene on nothing " + spot(493, 188) + " overlaps \"right\""),
+                    HasSubstr("\"at the edge\" in the scene on nothing " + spot(-40, 88) + " cut by"),
+                    HasSubstr("\"cut off\" in the scene on nothing " + spot(113, 550) +
+                              " cut by the edge of a list that does not fade there"),
+                    HasSubstr("\"past the side\" in the scene on nothing " + spot(-47, 190) + " cut by the edge")));
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::StartsWith("sample: "));
 }
 
