@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kDigests = "NewResourceNextMd5.txt";
+constexpr std::string_view kDigests = keptFile::kLongDigests;
 constexpr const char* kConfiguration = "GameConfig.txt";
 constexpr const char* kFileList = "FileName.plist";
 
@@ -24,6 +24,11 @@ protected:
     void SetUp() override { support::installPack(player.dataFolder(), player.setup.frame); }
 
     std::string served(const std::string& name) const { return support::packFolder(player.setup.frame) + "/" + name; }
+    /// The frame's own name of a file that the long frame's pack names so: only the digests differ.
+    std::string inFrame(std::string_view name) const {
+        const bool isLong = support::packFolder(player.setup.frame) == support::packFolder({1136, 640});
+        return std::string(name == kDigests && !isLong ? keptFile::kNarrowDigests : name);
+    }
     static std::string pathOf(const std::string& name) {
         return isDownloadName(name) ? downloadPath(name) : keptFilePath(name);
     }
@@ -63,10 +68,10 @@ TEST_F(Downloads, TheInstalledPackIsTheOneThatTheFrameAsksFor) {
     // The folder and the layout factor each have their own test of the shape; they part only at exactly 1.7.
     const struct {
         Size frame;
-        const char* digests;
+        std::string_view digests;
         float factor;
     } cases[] = {
-        {{1020, 600}, kDigests, 1.0f}, {{1190, 700}, kDigests, 1.0f}, {{1019, 600}, "ResourceNarrowNext.txt", 1.0f},
+        {{1020, 600}, kDigests, 1.0f}, {{1190, 700}, kDigests, 1.0f}, {{1019, 600}, keptFile::kNarrowDigests, 1.0f},
         {{1021, 600}, kDigests, 1.2f}, {{1136, 640}, kDigests, 1.2f},
     };
     for (const auto& [frame, digests, factor] : cases) {
@@ -85,7 +90,7 @@ TEST_F(Downloads, TheInstalledPackIsTheOneThatTheFrameAsksFor) {
 
 TEST_F(Downloads, AWarmStartFetchesOnlyTheDigestsAndTheConfiguration) {
     player.start();
-    EXPECT_EQ(realm.requestCount(kDigests), 1);
+    EXPECT_EQ(realm.requestCount(inFrame(kDigests)), 1);
     EXPECT_EQ(realm.requestCount(kConfiguration), 1);
     for (const auto& entry : std::filesystem::directory_iterator(served(""))) {
         ASSERT_EQ(realm.requestCount(entry.path().filename().string()), 0) << entry;
@@ -111,18 +116,19 @@ TEST_F(Downloads, MissingAndChangedFilesAreFetchedAgain) {
 
 TEST_F(Downloads, TheFirstThreeFilesAreAskedForUntilTheyCome) {
     files::remove(keptFilePath(kFileList));
-    for (const char* name : {kDigests, kConfiguration, kFileList}) {
+    const std::string chain[] = {inFrame(kDigests), kConfiguration, kFileList};
+    for (const std::string& name : chain) {
         for (int i = 0; i < 4; ++i) realm.answerNext(name, "");
         realm.answerNext(name, "{ broken");
     }
     player.start();
-    for (const char* name : {kDigests, kConfiguration, kFileList}) EXPECT_EQ(realm.requestCount(name), 6) << name;
+    for (const std::string& name : chain) EXPECT_EQ(realm.requestCount(name), 6) << name;
     EXPECT_TRUE(isIntact(kFileList));
 }
 
 /// A file of the chain's start that a broken server keeps spoiling, and how: a body, or none for a broken transfer.
 struct Spoilt {
-    const char* name;
+    std::string_view name;
     const char* body;
 };
 
@@ -134,14 +140,13 @@ class BrokenServer : public Downloads, public testing::WithParamInterface<Spoilt
 
 TEST_P(BrokenServer, IsAskedWithoutEndButEverLessOften) {
     files::remove(keptFilePath(kFileList));
-    for (int i = 0; i < 1000; ++i) {
-        GetParam().body ? realm.answerNext(GetParam().name, GetParam().body) : realm.dropNext(GetParam().name);
-    }
+    const std::string name = inFrame(GetParam().name);
+    for (int i = 0; i < 1000; ++i) GetParam().body ? realm.answerNext(name, GetParam().body) : realm.dropNext(name);
     player.launch();
     player.wait(600);
     // Waits of 1, 2, 4, 8, 16 and then 30 s make 24 requests in ten minutes.
-    EXPECT_GE(realm.requestCount(GetParam().name), 20);
-    EXPECT_LE(realm.requestCount(GetParam().name), 25);
+    EXPECT_GE(realm.requestCount(name), 20);
+    EXPECT_LE(realm.requestCount(name), 25);
     EXPECT_FALSE(player.sees(player.ofClass("LoginScene")));
 }
 
@@ -153,20 +158,22 @@ INSTANTIATE_TEST_SUITE_P(Downloads, BrokenServer,
 
 TEST_F(Downloads, AFileListCannotNameTheFilesThatTheFolderKeeps) {
     ASSERT_TRUE(CheckIAPData::WriteReceiptData("pending purchase"));
-    const Json kept = Json::array({"receipt", kDigests, kFileList, "UnitImage.png.partial-Ab12Cd"});
+    const Json kept = Json::array(
+        {"receipt", keptFile::kLongDigests, keptFile::kNarrowDigests, kFileList, "UnitImage.png.partial-Ab12Cd"});
     serveFileList(Json::object({{"UIImage", kept}, {"Music", kept}}));
     player.launch();
     player.until([this] { return realm.requestCount(kFileList) > 0; });
-    const auto digests = files::read(keptFilePath(kDigests));
+    const std::string digestsName = inFrame(kDigests);
+    const auto digests = files::read(keptFilePath(digestsName));
     for (int i = 0; i < 3; ++i) {
         realm.answerNext("receipt", "wrong bytes");
-        realm.answerNext(kDigests, "wrong bytes");
+        realm.answerNext(digestsName, "wrong bytes");
     }
     player.start();
     EXPECT_EQ(CheckIAPData::getReceiptData(), "pending purchase");
-    EXPECT_EQ(files::read(keptFilePath(kDigests)), digests);
+    EXPECT_EQ(files::read(keptFilePath(digestsName)), digests);
     EXPECT_EQ(realm.requestCount("receipt"), 0);
-    EXPECT_EQ(realm.requestCount(kDigests), 1);
+    EXPECT_EQ(realm.requestCount(digestsName), 1);
     EXPECT_EQ(realm.requestCount(kFileList), 3);
 }
 
