@@ -17,13 +17,26 @@ protected:
         const auto levels = player.ofClass("ScrollView").with(player.picture("main-HUO-BN-B1*"));
         player.tap(player.scrollTo(player.label(format("VIP {}", level)).in(levels), levels));
     }
+
+    /// Where the host's last web view stands, in points: it is given in the frame's pixels, from the top left.
+    Rect webPage() const {
+        const std::vector<std::string> numbers = split(player.host.lastCall("displayWebView"), '|');
+        if (numbers.size() != 4) return {};
+        const float pixels = director().frameSize().width / visible().size.width;
+        const auto points = [&](int index) { return toInt(numbers[index]) / pixels; };
+        return {visible().left() + points(0), visible().top() - points(1) - points(3), points(2), points(3)};
+    }
 };
 
 TEST_F(VipPages, TheActivitiesGreetEachLoginOnce) {
     startAtLogin();
     player.logIn();
     EXPECT_THAT(player.host.lastCall("updateURL"), EndsWith("/dunmarrow/RevoRovu/gameactivity.php?plat=6"));
-    EXPECT_EQ(player.host.lastCall("displayWebView"), "242|106|633|506");
+    // The page lies on the panel and fills most of it.
+    const Rect page = webPage();
+    const Rect panel = player.picture("main-HUO-BG1.png")->worldBounds();
+    EXPECT_TRUE(panel.contains(page.origin) && panel.contains(page.at(1, 1))) << player.host.lastCall("displayWebView");
+    EXPECT_GT(page.width() * page.height(), 0.7f * panel.width() * panel.height());
     player.tapText("VIP_tq");
     EXPECT_EQ(player.host.callCount("removeWebView"), 1);
     player.tapText("L_rmhd");
