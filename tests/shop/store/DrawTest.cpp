@@ -1,4 +1,5 @@
 #include "tests/shop/store/StoreTest.h"
+#include "tests/support/PointingHand.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,8 @@ protected:
         const auto reveal = player.the<ShowCard>();
         for (engine::Node* button : player.picture("levelup-BN.png").in(reveal).all()) {
             const engine::Rect area = button->worldBounds();
-            EXPECT_EQ(area.width() == button->width(), drawn <= 3) << drawn << " drawn";
+            const bool ownSize = std::abs(area.width() - button->width()) < 0.01f * button->width();
+            EXPECT_EQ(ownSize, drawn <= 3) << drawn << " drawn: " << area.width() << " of " << button->width();
             for (engine::Node* face : player.picture("cards-*-m.png").in(reveal).all()) {
                 EXPECT_FALSE(area.intersects(face->worldBounds())) << drawn << " drawn";
             }
@@ -228,7 +230,7 @@ TEST_F(Draws, InTheTutorialAllowOnlyTheGoldRow) {
     goBack();
     ASSERT_TRUE(player.sees<ShopLayer>());
 
-    player.tap({1.4 * 568, 0.75 * 320});  // Where the hand points.
+    support::imitate(player, support::watchHand(player));
     watchReveal();
     leaveReveal();
     EXPECT_TRUE(tutorial::done(tutorial::kCardDraw));
