@@ -197,12 +197,16 @@ TEST_F(Result, ADefeatsShortcutsKeepTheirCaptionsSizeAndOpenOnlyWhatIsUnlocked) 
     prepare(Odds::Lose);
     enterStage();
     skipBattle();
-    // "Upgrade cards" is too long for its button at the given size and is fitted to it; "Draw" keeps that size.
-    const auto labelOf = [this](std::string_view key) -> const engine::Label& {
-        return static_cast<const engine::Label&>(player.text(key).node());
-    };
-    EXPECT_LT(labelOf("L_kpsj").style().size, labelOf("L_kpsj").givenSize());
-    EXPECT_EQ(labelOf("L_ck").style().size, labelOf("L_ck").givenSize());
+    // Each caption keeps the given size, unless it is too long for its button: then it alone is fitted to it, and
+    // fills it. Which are too long depends on the frame's pictures and the language.
+    for (const char* key : {"L_ck", "L_kpsj", "L_qhzb"}) {
+        const auto& caption = static_cast<const engine::Label&>(player.text(key).node());
+        if (caption.style().size < caption.givenSize()) {
+            EXPECT_GT(caption.width(), 0.8f * caption.parent()->width()) << key;
+        } else {
+            EXPECT_EQ(caption.style().size, caption.givenSize()) << key;
+        }
+    }
     hero().level = 2;
     player.tapText("L_kpsj");
     EXPECT_TRUE(player.seesText("levelLimit6"));
