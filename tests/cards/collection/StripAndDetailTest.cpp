@@ -59,6 +59,8 @@ TEST_F(CardStrip, TellsTapsFromDragsAndScrolls) {
     EXPECT_EQ(owner->events, (Events{"tap 2", "tap 3"}));
     EXPECT_EQ(face(3)->colour(), colour::white);
 
+    // Where the row is longer than the strip, as in the narrow frame, the sideways drag scrolled it: let it rest.
+    player.wait(1);
     const Point fourth = face(4).centre();
     carry(fourth, {500, 500});
     player.tap(face(3));
