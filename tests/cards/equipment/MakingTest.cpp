@@ -156,9 +156,9 @@ TEST_F(Making, ReportsTheStepsOfItsLesson) {
     player.until<EquipmentLayer>().setOwner(lesson);
     tutorial::mark(tutorial::kEquipmentMaking, false);
 
-    // Where the tutorial's hand points.
-    player.drag(drawingTile(0), {284, 64});
-    player.tap({255, 448});
+    // What the tutorial's hands would ask for: the drawing onto the panel, then a look at a material that it needs.
+    place(0);
+    player.tap(material(kWood).nth(0));
     closePopup();
     player.tap(held(kWood));
     EXPECT_FALSE(player.seesPicture("Eq_sell_Btn.png"));
