@@ -152,7 +152,7 @@ TEST_F(Upgrading, OnlyALeftwardDragTakesAPieceUpAndAMissClearsThePanel) {
     open("L_qhzb");
     // The empty box shows what it will hold, and the piece's lines take its place.
     EXPECT_TRUE(player.seesPicture("equip-PUtext-none.png"));
-    player.drag(tile(kHelm), {284, 32});  // Where the tutorial's hand goes.
+    player.drag(tile(kHelm), anvil());
     const Point start = tile(kHelm).centre();
     player.drag(start, start + Point(90, 0));
     player.drag(start, start - Point(29, 0));
