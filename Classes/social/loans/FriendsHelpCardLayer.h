@@ -21,7 +21,8 @@ public:
 
 private:
     bool isWithheld(const Card& card) const override { return hero().isBorrowedSlot(card); }
-    float rightLimit() const override { return windowSize().width - 100; }
+    /// The frame bar's column stands at the visible area's right edge, which the window's meets only in the long frame.
+    float rightLimit() const override { return visible().right() - 100; }
 
     Sprite& addCaptions(const std::string& friendName);
     void SwapCardSaveTheServer();

@@ -39,9 +39,11 @@ TEST_F(Loans, TheStripTakesDropsAndTaps) {
     player.tap(face(1));
     EXPECT_TRUE(shows("CardInfo"));
     player.tap({400, 300});
-    carry(face(1), {400, 330});
-    carry(face(1), {1100, 500});
-    player.drag({800, 100}, {800, 500});  // No card lies there.
+    // Dropped just above the strip, or on the frame bar, a card goes back.
+    carry(face(1), face(1)->worldBounds().centre() + Point(0, face(1)->worldBounds().height() / 2 + 10));
+    carry(face(1), player.picture("R-BNBG.png"));
+    const Point pastTheCards = player.the<CardRow>()->worldBounds().at(1, 0.5f) - Point(10, 0);
+    player.drag(pastTheCards, pastTheCards + Point(0, 400));  // No card lies there.
     EXPECT_EQ(strip(), Kinds({1, 2, 3}));
     dropIntoSlot(1);
     dropIntoSlot(3);
