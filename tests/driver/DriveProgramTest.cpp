@@ -53,8 +53,9 @@ TEST_F(DriveProgram, AnswersEachCommandWithOneLine) {
 }
 
 TEST_F(DriveProgram, GoesOnAfterAnErrorAndFailsInTheEnd) {
-    const std::vector<std::string> bad{"dance",    "wait soon", "wait -1",          "wait nan",        "tap 1",
-                                       "back now", "type x",    "tap picture none", "until text L_qx", "shot /none/a"};
+    const std::vector<std::string> bad{
+        "dance",    "wait soon", "wait -1",          "wait nan",         "tap 1",           "tap first 10 10",
+        "back now", "type x",    "tap picture none", "tap first text x", "until text L_qx", "shot /none/a"};
     EXPECT_EQ(drive("", join(bad, "\n") + "\nwait 0\n"), 1);
     std::vector<std::string> answers = lines("out");
     ASSERT_EQ(answers.size(), bad.size() + 1);

@@ -172,12 +172,11 @@ TEST_F(Loans, TwoClientsBecomeFriendsAndShareACard) {
     act("Ann", "F_slw");
     acknowledge("F_zshy");
     tapRow("Fbonus-20");
-    const Point newestGift = player.text("F_lq").nth(0).centre();
-    player.tap(newestGift);
+    player.tap(player.text("F_lq").nth(0));
     acknowledge("F_jscg");
     player.tapPicture("main-HUO-closeBN.png");
     annTapsRow("Fbonus-20");
-    ann.run(format("tap {} {}", newestGift.x, newestGift.y));
+    ann.run("tap first text F_lq");
     ann.run("until text F_jscg");
 
     // Weeks of gifts later.

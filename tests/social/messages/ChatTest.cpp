@@ -23,10 +23,9 @@ protected:
 TEST_F(Chat, TwoClientsTalkInPublicAndInPrivate) {
     support::SecondPlayer ann(realm, realm.createPlayer("Ann"));
     Neighbour bystander(realm, "Bob");
-    const Point field = player.input().centre();
     ann.run("wait 2");
     ann.run("tap picture main-BN-talk.png");
-    ann.run(format("tap {} {}", field.x, field.y));
+    ann.run("tap text L_xz");
     ann.run("type Anybody here?\\n");
     ann.run("tap text M_fs");
     player.until(inChat(player.label("Anybody here?")));

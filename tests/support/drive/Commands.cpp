@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Text.h"
 #include "tests/support/Greetings.h"
@@ -16,6 +17,7 @@ const char* const kCommandHelp =
 Coordinates are design points, y up.
   wait SECONDS
   tap X Y | tap picture NAME | tap text KEY | tap label TEXT
+                             of several, the one drawn last; after "first", the top one
   drag X1 Y1 X2 Y2
   type TEXT                  \n is the return key and \b deletes
   back | background | foreground
@@ -76,10 +78,17 @@ private:
     std::string_view rest_;
 };
 
-Spot spotOf(Player& player, Words& words) {
+std::optional<Query> named(Player& player, Words& words) {
     if (words.take("picture")) return player.picture(words.rest());
     if (words.take("text")) return player.text(words.rest());
     if (words.take("label")) return player.label(words.rest());
+    return std::nullopt;
+}
+
+Spot spotOf(Player& player, Words& words) {
+    const bool first = words.take("first");
+    if (const std::optional<Query> query = named(player, words)) return first ? query->nth(0) : *query;
+    if (first) throw std::runtime_error("expected \"picture\", \"text\" or \"label\" after \"first\"");
     const Point point = words.point();
     words.expectEnd();
     return point;
