@@ -73,7 +73,7 @@ TEST_F(Mail, ReadingMarksOnceAndDeletingReturnsToTheList) {
 }
 
 // The sender line is three labels placed by their widths, so a short word such as "Von" once ran into the name. Their
-// boxes, with the spaces that the texts carry, must not touch.
+// boxes, with the spaces that the texts carry, must stand apart.
 TEST_F(Mail, TheSenderLineKeepsItsWordsApartInEveryLanguage) {
     ann.mail(account().playerId, "Hello");
     startAtHome();
@@ -90,8 +90,10 @@ TEST_F(Mail, TheSenderLineKeepsItsWordsApartInEveryLanguage) {
         const engine::Rect from = lines(player.text("F_lz"));
         const engine::Rect name = lines(player.label("Ann"));
         const engine::Rect to = lines(player.text("F_dxx"));
-        EXPECT_GE(name.left() - from.right(), 2);
-        EXPECT_GE(to.left() - name.right(), 2);
+        // A space is a fraction of the text's height, which differs by frame.
+        const float apart = name.height() / 16;
+        EXPECT_GE(name.left() - from.right(), apart);
+        EXPECT_GE(to.left() - name.right(), apart);
         player.tap(player.scrollTo(player.picture("MBN-back-14.png")));
         player.wait(1);
     }
