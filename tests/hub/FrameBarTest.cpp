@@ -123,7 +123,7 @@ TEST_P(PointingTest, AHandKeepsItsFingertipWhilePressed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, PointingTest, testing::Values(Size(1136, 640), Size(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Frames, PointingTest, testing::ValuesIn(support::kFrames));
 
 TEST_F(FrameBarTest, BadgesShowFromTheNextRebuild) {
     startWith(SceneType::Friends);

@@ -64,11 +64,8 @@ TEST_F(Overlay, TakesNoTouches) {
 
 // Five languages share one tip picture, whose size lays the text out, so no tip's text may shrink to fit it.
 TEST_F(TutorialTest, EveryTipKeepsItsTextSizeAndItsPlateHoldsJustItsLines) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        for (const char* country : {"US", "CN", "TW", "DE", "RU"}) {
-            player.quit();
-            player.setup.frame = frame;
-            player.host.country = country;
+    inEachFrame(
+        [&] {
             startAtHome();
             HelpLayer& overlay = *home().add(HelpLayer::create(), 50);
             const auto tipOfStep = [&](const char* key) {
@@ -98,14 +95,14 @@ TEST_F(TutorialTest, EveryTipKeepsItsTextSizeAndItsPlateHoldsJustItsLines) {
                 const Rect lines(box.origin + words.linesBounds().origin, words.linesBounds().size);
                 const float size = words.style().size;
                 const float lineCount = lines.height() / (engine::Fonts::kLineHeight * size);
-                const std::string tip = format("{} in {}x{}", words.text(), frame.width, frame.height);
+                const std::string tip = words.text();
                 EXPECT_NEAR(lineCount, std::round(lineCount), 0.02f) << tip;
                 EXPECT_TRUE(plate.contains(lines.origin) && plate.contains(lines.at(1, 1))) << tip;
                 EXPECT_LT(plate.height() - lines.height(), size) << tip;
                 EXPECT_LT(plate.width() - lines.width(), 1.1f * size) << tip;
             }
-        }
-    }
+        },
+        {"US", "CN", "TW", "DE", "RU"});
 }
 
 class InEitherFrame : public TutorialTest, public testing::WithParamInterface<std::tuple<Size, int>> {};
@@ -132,7 +129,7 @@ TEST_P(InEitherFrame, TheRowHandLeavesTheDeckAndTheShopToBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, InEitherFrame,
-                         testing::Combine(testing::Values(Size(1136, 640), Size(1024, 768)), testing::Values(1, 5)));
+                         testing::Combine(testing::ValuesIn(support::kFrames), testing::Values(1, 5)));
 
 TEST_F(TutorialTest, LevelsPassedAreMarkedOnAnyDevice) {
     startAtHome();

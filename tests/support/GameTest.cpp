@@ -70,6 +70,20 @@ void GameTest::startAtHome() {
     closeGreetings(player);
 }
 
+void GameTest::inEachFrame(const std::function<void()>& work, std::initializer_list<std::string_view> countries) {
+    std::vector<std::string> languages(countries.begin(), countries.end());
+    if (languages.empty()) languages.push_back(player.host.country);
+    for (const engine::Size frame : kFrames) {
+        for (const std::string& country : languages) {
+            SCOPED_TRACE(engine::format("in {}x{}, {}", frame.width, frame.height, country));
+            player.quit();
+            player.setup.frame = frame;
+            player.host.country = country;
+            work();
+        }
+    }
+}
+
 void GameTest::expectBox(std::string_view key, std::string_view answerKey) {
     const Query shown = player.labelContaining(game::text(key)).in(player.the<game::MessageBox>());
     EXPECT_TRUE(player.sees(shown)) << key << player.screen();

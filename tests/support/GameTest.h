@@ -1,6 +1,11 @@
 // The fixture of every screen test: a realm on a free port, and a player whose clock it follows.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +13,9 @@
 #include "tests/support/Player.h"
 
 namespace support {
+
+/// The two screen shapes that the game lays out for: the long frame and the narrow one.
+inline constexpr std::array<engine::Size, 2> kFrames{{{1136, 640}, {1024, 768}}};
 
 class GameTest : public testing::Test {
 protected:
@@ -29,6 +37,10 @@ protected:
     void startAtLogin();
     /// The same, and logs in. Popups that greet the player are closed.
     void startAtHome();
+
+    /// Plays `work` once in each frame, and in each of these countries if any are named. Each time the game is quit
+    /// first, so `work` starts it anew. A failure names the frame and the country.
+    void inEachFrame(const std::function<void()>& work, std::initializer_list<std::string_view> countries = {});
 
     /// Expects a message box that shows this text, perhaps followed by more, answers it, and expects it gone.
     void expectBox(std::string_view key, std::string_view answerKey = "L_define");

@@ -44,9 +44,7 @@ TEST_F(ChapterMap, OpensOnlyWhatThePlayerHasReached) {
 }
 
 TEST_F(ChapterMap, ItsCaptionsStandWholeBesideTheDifficultyPanelOrUnderIt) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.quit();
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startAtMap({8, 3, 3});
         openFirstChapter();
         player.tap(stage(3));
@@ -54,9 +52,9 @@ TEST_F(ChapterMap, ItsCaptionsStandWholeBesideTheDifficultyPanelOrUnderIt) {
         const Rect panel = player.picture("selectH-bg.png")->worldBounds();
         for (const Rect& caption : chapterCaptions()) {
             const bool under = panel.contains(caption.origin) && panel.contains(caption.at(1, 1));
-            EXPECT_TRUE(under || !caption.intersects(panel)) << frame.width << "x" << frame.height;
+            EXPECT_TRUE(under || !caption.intersects(panel));
         }
-    }
+    });
 }
 
 TEST_F(ChapterMap, AnnouncesANewDeckSlotOnce) {
@@ -95,8 +93,7 @@ TEST_F(StageList, DifficultiesOpenOneAfterAnother) {
 }
 
 TEST_F(StageList, TheTutorialsHandLiesOnTheStageThatItAsksFor) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startAtMap({1, 3, 3});
         tutorial::mark(tutorial::kFirstStageHint, false);
         tutorial::mark(tutorial::kSecondStageHint, false);
@@ -107,8 +104,7 @@ TEST_F(StageList, TheTutorialsHandLiesOnTheStageThatItAsksFor) {
             player.tap({visible().centre().x, height * visible().centre().y});
             EXPECT_EQ(hero().chosenStage, hero().taskNum++);
         }
-        player.quit();
-    }
+    });
 }
 
 TEST_F(StageList, RefusalsCloseTheListOrLeadOn) {

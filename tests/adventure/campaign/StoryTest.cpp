@@ -116,9 +116,7 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
 }
 
 TEST_F(Story, TheDialogueStaysBelowTheSideBarsCardsButton) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.quit();
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startAtMap({2, 3, 3});
         openFirstChapter();
         player.tap(stage(2));
@@ -127,10 +125,10 @@ TEST_F(Story, TheDialogueStaysBelowTheSideBarsCardsButton) {
         const float top = player.picture("TALKtextBG.png")->worldBounds().top();
         // The caption stands below its button: above the box, it has the whole button above it too.
         const Rect caption = player.text("L_cards")->worldBounds();
-        EXPECT_GE(caption.bottom(), top) << frame.width << "x" << frame.height;
+        EXPECT_GE(caption.bottom(), top);
         // The speaker's portrait rises no higher than the box, where it would cover the map's captions.
-        EXPECT_LE(player.picture("npc-maren.png")->worldBounds().top(), top) << frame.width << "x" << frame.height;
-    }
+        EXPECT_LE(player.picture("npc-maren.png")->worldBounds().top(), top);
+    });
 }
 
 TEST_F(Story, ATapWhileALineIsTypedShowsItWholeAndTheNextTapGoesOn) {

@@ -69,9 +69,7 @@ TEST_F(Upgrading, TakesUpThePieceThatWasPressedThoughTheListScrolledBeneath) {
 }
 
 TEST_F(Upgrading, TheSwirlPlaysWithinThePanelInEitherFrame) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.quit();
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startWith({.pieces = {{kHelm}}, .gold = 5000});
         open("L_qhzb");
         place(kHelm);
@@ -82,12 +80,11 @@ TEST_F(Upgrading, TheSwirlPlaysWithinThePanelInEitherFrame) {
             for (const engine::Node* swirl : player.picture("Eq_*.png").all()) {
                 const Rect box = swirl->worldBounds();
                 ++seen;
-                EXPECT_TRUE(panel.contains(box.origin) && panel.contains(box.at(1, 1)))
-                    << frame.width << "x" << frame.height << " step " << step;
+                EXPECT_TRUE(panel.contains(box.origin) && panel.contains(box.at(1, 1))) << "step " << step;
             }
         }
         EXPECT_GT(seen, 0);
-    }
+    });
 }
 
 TEST_F(Upgrading, ARetryIsNotChargedButAnIdenticalOrderIs) {

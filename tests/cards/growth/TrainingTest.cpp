@@ -160,7 +160,7 @@ TEST_P(TrainingLesson, TheHandLeadsToASuccessThatTheRealmRemembers) {
     EXPECT_EQ(hero().guide, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, TrainingLesson, testing::Values(Size(1136, 640), Size(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Frames, TrainingLesson, testing::ValuesIn(support::kFrames));
 
 }  // namespace
 }  // namespace game

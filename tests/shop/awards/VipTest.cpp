@@ -71,9 +71,7 @@ TEST_F(VipPages, EachLevelShowsItsProgressAndReward) {
 }
 
 TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksWhereMoreLieInEitherFrame) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.quit();
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startAtHome();
         player.tapPicture("main-ACBN.png");
         const auto levels = player.ofClass("ScrollView").with(player.picture("main-HUO-BN-B1*"));
@@ -83,12 +81,11 @@ TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksWhereMoreLieInEitherFr
             const Rect box = button->worldBounds();
             const bool inside = box.bottom() >= view.bottom() - 0.5f && box.top() <= view.top() + 0.5f;
             const bool outside = box.top() <= view.bottom() + 0.5f || box.bottom() >= view.top() - 0.5f;
-            EXPECT_TRUE(inside || outside)
-                << frame.width << "x" << frame.height << ": a button is cut at " << box.bottom() << ".." << box.top()
-                << " by the list's " << view.bottom() << ".." << view.top();
+            EXPECT_TRUE(inside || outside) << "a button is cut at " << box.bottom() << ".." << box.top()
+                                           << " by the list's " << view.bottom() << ".." << view.top();
             whole += inside ? 1 : 0;
         }
-        EXPECT_GE(whole, 6) << frame.width << "x" << frame.height;
+        EXPECT_GE(whole, 6);
 
         // Its cut falls between two buttons, so only the chevron tells that it goes on, and which way.
         using Edge = EdgeFade::Edge;
@@ -98,11 +95,11 @@ TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksWhereMoreLieInEitherFr
             const auto fades = [&](Edge edge) { return fade && fade->strengthAt(edge) > 0; };
             return std::tuple(fades(Edge::Top), fades(Edge::Bottom), chevrons);
         };
-        EXPECT_EQ(marks(), std::tuple(false, true, 1)) << frame.width << "x" << frame.height << " at its top";
+        EXPECT_EQ(marks(), std::tuple(false, true, 1)) << "at its top";
         player.drag(Point(view.centre().x, view.bottom() + 10), Point(view.centre().x, view.top() + 200));
         player.wait(2);
-        EXPECT_EQ(marks(), std::tuple(true, false, 1)) << frame.width << "x" << frame.height << " at its end";
-    }
+        EXPECT_EQ(marks(), std::tuple(true, false, 1)) << "at its end";
+    });
 }
 
 TEST_F(VipPages, PromiseWhatTheRealmGrants) {

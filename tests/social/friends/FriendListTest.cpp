@@ -48,16 +48,14 @@ TEST_F(FriendsList, RowsShowTitlesTimesAndTheirOwnHeads) {
 
 TEST_F(FriendsList, TheChatButtonStandsClearOfTheRowsInEitherFrame) {
     for (int i = 1; i <= 7; ++i) befriend({.name = format("P{}", i)});
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.quit();
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startAtFriends();
         const Rect chat = player.picture("main-BN-talk.png")->worldBounds();
         for (engine::Node* row : player.picture("friends-userBG.png").all()) {
             const std::optional<Rect> shown = support::shownPart(*row);
-            EXPECT_FALSE(shown && shown->intersects(chat)) << frame.width << ": " << row->worldBounds().left();
+            EXPECT_FALSE(shown && shown->intersects(chat)) << row->worldBounds().left();
         }
-    }
+    });
 }
 
 TEST_F(FriendsList, CallsGiftsAndBlessingsAreSent) {

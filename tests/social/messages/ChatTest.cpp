@@ -186,21 +186,18 @@ class ChatWindow : public MessagesTest {};
 
 // The window stands over the frame bar's column; a caption cut by its rim reads as a broken word.
 TEST_F(ChatWindow, LeavesTheFrameBarsCaptionsWholeInEitherFrame) {
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        for (const char* country : {"US", "DE", "RU"}) {
-            player.quit();
-            player.setup.frame = frame;
-            player.host.country = country;
+    inEachFrame(
+        [&] {
             startAtHome();
             openChat();
             const Rect window = player.picture("talk-bg.png")->worldBounds();
             for (const char* key : {"L_map", "L_shop", "L_friends", "L_cards"}) {
                 const support::Query caption = player.text(key);
                 ASSERT_TRUE(player.sees(caption)) << key;
-                EXPECT_FALSE(caption->worldBounds().intersects(window)) << frame.width << " " << country << " " << key;
+                EXPECT_FALSE(caption->worldBounds().intersects(window)) << key;
             }
-        }
-    }
+        },
+        {"US", "DE", "RU"});
 }
 
 }  // namespace
