@@ -197,9 +197,7 @@ TEST_F(Making, EveryMaterialsNameStandsWholeOnItsTilesInEveryLanguageAndFrame) {
         }
         throw std::runtime_error(name + " is not on its tile");
     };
-    for (const Size frame : {Size(1136, 640), Size(1024, 768)}) {
-        player.quit();
-        player.setup.frame = frame;
+    inEachFrame([&] {
         startAtHome();
         for (const Language language : {English, SimplifiedChinese, TraditionalChinese, German, Russian}) {
             YLocalizedStringGetter& texts = YLocalizedStringGetter::share();
@@ -208,7 +206,7 @@ TEST_F(Making, EveryMaterialsNameStandsWholeOnItsTilesInEveryLanguageAndFrame) {
             for (int kind = 1; kind <= kMaterials; ++kind) {
                 const Material material(std::to_string(kind));
                 const std::string name = material.getmaNmae();
-                SCOPED_TRACE(format("{}x{}: {}", frame.width, frame.height, name));
+                SCOPED_TRACE(name);
                 ASSERT_FALSE(name.empty());
 
                 // The making panel fits the name to its tile, which may shrink it only a little.
@@ -225,7 +223,7 @@ TEST_F(Making, EveryMaterialsNameStandsWholeOnItsTilesInEveryLanguageAndFrame) {
                 EXPECT_LT(label.linesBounds().height(), 2 * label.style().size) << "on two lines";
             }
         }
-    }
+    });
 }
 
 }  // namespace
