@@ -2,6 +2,8 @@
 #include "Classes/foundation/net/GlobalSchedule.h"
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/net/SocktChat.h"
+#include "engine/backends/raster/Bitmap.h"
+#include "engine/core/Files.h"
 #include "tests/hub/HubTest.h"
 
 namespace game {
@@ -148,6 +150,48 @@ TEST_F(HomeScreenTest, TheWorldBossNeedsTheLevelAndTheSocket) {
     player.tapPicture("main-bossBN.png");
     acknowledge("B_boss_1");
     EXPECT_EQ(realm.requestCount("worldBoss"), 0);
+}
+
+TEST_F(HomeScreenTest, TheOffersCaptionsStandOnTheirPlatesInEveryLanguageAndFrame) {
+    struct Plated {
+        const char* picture;
+        const char* key;
+    };
+    const auto onPlate = [this](const Plated& button) {
+        SCOPED_TRACE(button.picture);
+        const engine::Rect bounds = player.picture(button.picture)->worldBounds();
+        const auto* caption = dynamic_cast<const engine::Label*>(player.label(text(button.key)).find());
+        ASSERT_NE(caption, nullptr);
+        const engine::Rect lines = caption->toWorldTransform().apply(caption->linesBounds());
+        const engine::Bitmap picture = engine::readPng(engine::files::contentFolder() + "/download/" +
+                                                       ServerList::getResourceFolder() + "/" + button.picture);
+        ASSERT_FALSE(picture.empty());
+        // The row through the caption's middle, from its first letter to its last: the plate's dark ink all along.
+        const int y = static_cast<int>((1 - (lines.centre().y - bounds.bottom()) / bounds.height()) * picture.height);
+        const auto column = [&](float x) {
+            return static_cast<int>((x - bounds.left()) / bounds.width() * picture.width);
+        };
+        for (int x = column(lines.left()); x <= column(lines.right()); ++x) {
+            const bool inside = x >= 0 && x < picture.width && y >= 0 && y < picture.height;
+            const engine::Colour under = inside ? picture.at(x, y) : engine::Colour{0, 0, 0, 0};
+            ASSERT_TRUE(under.a == 255 && under.r + under.g + under.b < 3 * 64)
+                << caption->text() << " runs off its plate at " << x << " of " << picture.width;
+        }
+    };
+    inEachFrame(
+        [&] {
+            startAtHome();
+            ServerList::share().code = true;
+            ServerList::share().showActivity = false;
+            hero().giftState = 1;
+            hero().firstPurchase = true;
+            rebuild();
+            for (const Plated& button : {Plated{"d2-Micon.png", "L_scsb"}, Plated{"main-ACBN.png", "L_rmhd"},
+                                         Plated{"giftcode-icon.png", "Msg_lbdh"}}) {
+                onPlate(button);
+            }
+        },
+        {"US", "CN", "TW", "DE", "RU"});
 }
 
 }  // namespace
