@@ -32,9 +32,18 @@ void ScrollView::setContainer(Ptr<Node> container) {
     dismiss(container_);
     container_ = container ? std::move(container) : make<Node>();
     add(container_).anchor(0, 0);
+    tellFollowers();
 }
 
-void ScrollView::setContentSize(Size size) { container_->setSize(size); }
+void ScrollView::setContentSize(Size size) {
+    container_->setSize(size);
+    tellFollowers();
+}
+
+void ScrollView::setSize(Size size) {
+    Layer::setSize(size);
+    tellFollowers();
+}
 
 Point ScrollView::minOffset() const { return {width() - contentSize().width, height() - contentSize().height}; }
 
@@ -79,6 +88,12 @@ void ScrollView::moveContainer(Point offset) {
 
 void ScrollView::didScroll() {
     if (const auto callback = scrolled_) callback();
+    tellFollowers();
+}
+
+void ScrollView::tellFollowers() const {
+    // A follower may add another, which hears of the next change.
+    for (const auto& callback : std::vector(followers_)) callback();
 }
 
 // The finger and the wheel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 
@@ -19,6 +20,7 @@ public:
     void setContainer(Ptr<Node> container);
     Size contentSize() const { return container_->size(); }
     void setContentSize(Size size);
+    void setSize(Size size) override;
 
     /// The container's position: (0, 0) shows its bottom left, and scrolling on makes it negative.
     Point offset() const { return container_->position(); }
@@ -38,6 +40,9 @@ public:
     void setRestStep(float step) { restStep_ = step; }
     /// Called whenever the offset changes or is set.
     void onScroll(std::function<void()> callback) { scrolled_ = std::move(callback); }
+    /// Called after that whenever the offset changes or is set, and whenever the view or its content changes size: for
+    /// what stands over the view and follows it. There may be any number; each lasts as long as the view.
+    void addFollower(std::function<void()> callback) { followers_.push_back(std::move(callback)); }
     bool isDragging() const { return dragging_; }
     /// Whether the current touch has left the dead zone.
     bool touchHasMoved() const { return moved_; }
@@ -71,6 +76,7 @@ private:
     void slide(float elapsed);
     void settle();
     bool stopGliding();
+    void tellFollowers() const;
 
     struct Slide {
         Point from;
@@ -82,6 +88,7 @@ private:
     Ptr<Node> container_;
     Direction direction_;
     std::function<void()> scrolled_;
+    std::vector<std::function<void()>> followers_;
     Slide slide_;
     Point velocity_;
     Point unmeasured_;  // How far the finger has dragged since the speed was last measured.

@@ -118,17 +118,23 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
     board().add(label("below", exactly(20))).at(800, 500);
     board().add(make<ColourLayer>(Colour{0, 0, 0, 255}, Size(200, 100))).at(700, 450);
     board().add(label("above", exactly(20))).at(800, 500);
-    // A list's own edge may cut a label, where the list fades out; the screen's edge may not, even in a list.
+    // A list's own edge may cut a label, where the list fades out; the screen's edge may not, even in a list. A fade
+    // that has only begun, as the list leaves its end, hides no cut.
     const struct {
         const char* words;
         Point at;
         bool fades;
-    } lists[] = {{"cut off", {40, 560}, false}, {"faded out", {560, 560}, true}, {"past the side", {-90, 200}, true}};
+        float content = 120;
+        float below = 60;  // How much of it lies below the view.
+    } lists[] = {{"cut off", {40, 560}, false},
+                 {"faded out", {560, 560}, true},
+                 {"past the side", {-90, 200}, true},
+                 {"barely faded", {250, 20}, true, 66, 4}};
     for (const auto& each : lists) {
         ScrollView& list = *board().add(make<ScrollView>(Size(200, 60), Direction::Vertical)).at(each.at);
-        list.setContentSize({200, 120});
+        list.setContentSize({200, each.content});
         list.container()->add(label(each.words, exactly(20))).at(100, 62);
-        list.scrollToTop();
+        list.setOffset({0, -each.below});
         if (each.fades) EdgeFade::on(list, EdgeFade::kOnPanel);
     }
 
@@ -143,7 +149,9 @@ TEST_F(Driver, ANamedScreenReportsLabelsThatCannotBeRead) {
                     HasSubstr("\"at the edge\" in the scene on nothing " + spot(-40, 88) + " cut by"),
                     HasSubstr("\"cut off\" in the scene on nothing " + spot(113, 550) +
                               " cut by the edge of a list that does not fade there"),
-                    HasSubstr("\"past the side\" in the scene on nothing " + spot(-47, 190) + " cut by the edge")));
+                    HasSubstr("\"past the side\" in the scene on nothing " + spot(-47, 190) + " cut by the edge"),
+                    HasSubstr("\"barely faded\" in the scene on nothing " + spot(295, 66) +
+                              " cut by the edge of a list that does not fade there")));
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::StartsWith("sample: "));
 }
 

@@ -143,7 +143,13 @@ bool hides(const Node& node, const Rect& area) {
     return (veil || plate) && within(area, node.worldBounds());
 }
 
-/// Whether the list fades out at every edge of it that cuts the lines, so that a reader sees that it scrolls on.
+/// How strong a list's fade must be where the list cuts a label, from 0 to 255. The cut lies at the fade's outer
+/// edge, where it is as strong as it has grown; at half its strength the cut still shows as a broken-off line. A fade
+/// has grown this strong once the list lies a third of its depth beyond that edge.
+constexpr int kStrongFade = 170;
+
+/// Whether the list fades out strongly at every edge of it that cuts the lines, so that a reader sees that it scrolls
+/// on.
 bool fadesWhereItCuts(const Node& list, const Rect& lines) {
     const auto* fade = list.childByTag<game::EdgeFade>(game::EdgeFade::kTag);
     const Rect view = list.worldBounds();
@@ -155,7 +161,7 @@ bool fadesWhereItCuts(const Node& list, const Rect& lines) {
         {lines.right() > view.right(), Edge::Right},
     };
     return std::ranges::all_of(
-        cuts, [&](const auto& cut) { return !cut.first || (fade && fade->strengthAt(cut.second) > 0); });
+        cuts, [&](const auto& cut) { return !cut.first || (fade && fade->strengthAt(cut.second) >= kStrongFade); });
 }
 
 /// What of the lines the lists above the label leave to be seen. Each list that cuts what an inner one left must fade

@@ -13,7 +13,6 @@ constexpr const char* kMark = "list-more.png";
 constexpr float kMarkInset = 9;
 // Above every row, which the lists keep at small orders.
 constexpr int kOverRows = 1000;
-constexpr float kLongFactor = 1.2f;
 
 }  // namespace
 
@@ -24,11 +23,11 @@ EdgeFade& EdgeFade::on(ScrollView& list, Colour backing, float depth) {
         fade = &*made;
         list.add(made, kOverRows, kTag);
         for (auto& band : fade->bands_) band = fade->add(sprite(kBand));
-        fade->schedule(&EdgeFade::follow);
+        list.addFollower(bound(fade, [fade] { fade->follow(); }));
     }
     fade->backings_.fill(backing);
     // The narrow frame's points are larger, and its pictures smaller by as much.
-    fade->depth_ = depth * factor() / kLongFactor;
+    fade->depth_ = depth * factor() / kLongFrameFactor;
     fade->follow();
     return *fade;
 }
@@ -84,7 +83,7 @@ void EdgeFade::place(Edge edge, float hidden) {
     const bool across = edge == Edge::Left || edge == Edge::Right;
     band->setScale((across ? view.height : view.width) / picture.width, depth_ / picture.height);
     turn(*band, edge, depth_ / 2);
-    if (mark) turn(*mark, edge, kMarkInset * factor() / kLongFactor);
+    if (mark) turn(*mark, edge, kMarkInset * factor() / kLongFrameFactor);
 }
 
 void EdgeFade::turn(Node& picture, Edge edge, float inset) const {

@@ -15,7 +15,7 @@ bool ConfigGeneralMethod::isFrameLong() {
     return static_cast<double>(frame.width) / frame.height > 1.7;
 }
 
-float ConfigGeneralMethod::getFactorSize() { return isFrameLong() ? 1.2f : 1.0f; }
+float ConfigGeneralMethod::getFactorSize() { return isFrameLong() ? kLongFrameFactor : 1.0f; }
 
 void GeneralMethod::setOriginAndVisibleSize() { visibleArea = director().visibleArea(); }
 

@@ -8,9 +8,12 @@ namespace game {
 namespace ConfigGeneralMethod {
 /// Whether the device's frame is more than 1.7 times as wide as it is high.
 bool isFrameLong();
-/// 1.2 on a long frame, else 1.
+/// `kLongFrameFactor` on a long frame, else 1.
 float getFactorSize();
 }  // namespace ConfigGeneralMethod
+
+/// The layout factor of a long frame.
+inline constexpr float kLongFrameFactor = 1.2f;
 
 /// The part of the 1136 x 640 window that the frame shows: `visible().right()`, `visible().at(0.5f, 1)`.
 const Rect& visible();
