@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace game {
@@ -11,6 +12,8 @@ constexpr int kRowsInSight = 5;
 constexpr float kRowGap = 20;
 constexpr Colour kFloorGrey{187, 187, 187};
 constexpr Colour kFloorYellow{235, 220, 17};
+/// The shadowed joints of the wall, into which the floors beyond the view fade.
+constexpr Colour kWallShadow{36, 33, 50};
 
 Ptr<Label> floorLabel(int floor, FontSize size, Colour tint) {
     return boldLabel(text("Msg_di") + std::to_string(floor) + text("Msg_ceng"), size, tint);
@@ -27,8 +30,9 @@ FloorColumn::FloorColumn(int shownFloors, int currentFloor, const std::set<int>&
     container_->setSize({pictureSize("Cng-tower.png").width, pitch_ * rows});
     for (int floor = 1; floor <= rows; ++floor) addRow(floor, finished.contains(floor));
     addBackdrop(view.height);
-    add(make<ScrollView>(view, Direction::Vertical, container_), 2).at(10, 5);
-    container_->setPosition(0, startOffset(currentFloor));
+    ScrollView& floors = *add(make<ScrollView>(view, Direction::Vertical, container_), 2).at(10, 5);
+    floors.setOffset({0, startOffset(currentFloor)});
+    EdgeFade::on(floors, kWallShadow);
 }
 
 void FloorColumn::addRow(int floor, bool finished) {

@@ -1,5 +1,6 @@
 #include "Classes/cards/menu/CardMenuLayer.h"
 
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/hub/tutorial/TutorialDue.h"
 #include "engine/widgets/TableView.h"
 
@@ -51,8 +52,9 @@ void CardMenuLayer::initTableView() {
                 if (isEnabled(index)) row.childByTag(kButtonTag)->setColour(pressed ? colour::pressed : colour::white);
             },
     };
-    add(make<TableView>(Size(cell.width, visible().height()), std::move(rows)))
-        .at(visible().centre().x - cell.width / 2, visible().bottom());
+    TableView& table = *add(make<TableView>(Size(cell.width, visible().height()), std::move(rows)))
+                            .at(visible().centre().x - cell.width / 2, visible().bottom());
+    EdgeFade::on(table, EdgeFade::kOnHall);
 }
 
 void CardMenuLayer::initBt(Node& cell, int index) const {

@@ -1,14 +1,22 @@
 #include "Classes/social/chat/ChatLog.h"
 
 #include "Classes/foundation/net/SocktChat.h"
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/social/chat/ChatRow.h"
 #include "Classes/social/chat/ChatWidgets.h"
 
 namespace game {
+namespace {
+
+/// The dark slot of the chat window in which the log stands.
+constexpr Colour kOnSlot{24, 21, 30};
+
+}  // namespace
 
 ChatLog::ChatLog(Size window)
     : ScrollView({0.88f * window.width, 0.61f * window.height}, Direction::Vertical), window_(window) {
     setTouchPriority(chat::kViewPriority);
+    EdgeFade::on(*this, kOnSlot);
 }
 
 void ChatLog::showTab(ChatTab tab) {

@@ -1,5 +1,6 @@
 #include "Classes/social/mail/EMailList.h"
 
+#include "Classes/foundation/ui/EdgeFade.h"
 #include "Classes/social/mail/MessageItem.h"
 #include "engine/widgets/TableView.h"
 
@@ -42,6 +43,7 @@ void EMailList::showMessageList() {
     table->setTouchPriority(kPriority);
     dismiss(table_);
     table_ = add(table).at(2 * unit().width, 0.08f * unit().height).get();
+    EdgeFade::on(*table, EdgeFade::kOnHall);
     // An empty mailbox shows a letter where the mail will be.
     dismiss(noneMark_);
     if (mails_.empty()) noneMark_ = add(sprite("mail-none.png")).at(table_->bounds().centre());

@@ -29,6 +29,18 @@ TEST_F(MessagesGallery, Chat) {
     player.shot("chat-targets");
 }
 
+// More than the window holds: the log fades out above the newest lines.
+TEST_F(MessagesGallery, LongChat) {
+    startAtHome();
+    openChat();
+    for (const char* words : {"Who is up for the world boss?", "Me! Give me a minute to heal my deck.",
+                              "The dragon's fire burns through shields, bring healers.", "Count me in.",
+                              "Is the tower reset free today?", "Only the first one.", "See you there!"}) {
+        hear(ann, words);
+    }
+    player.shot("chat-long");
+}
+
 TEST_F(MessagesGallery, Mail) {
     const std::string letter =
         "Thank you for the dragon. It carried me through the whole canyon, and I shall lend you "
@@ -47,6 +59,19 @@ TEST_F(MessagesGallery, Mail) {
     acknowledge("F_yjfscg");
     player.wait(1);
     player.shot("mail-list");
+}
+
+// More letters than the mailbox shows at once: the list fades out where it goes on.
+TEST_F(MessagesGallery, FullMailbox) {
+    for (const char* letter :
+         {"Thanks+for+the+loan!", "Tower+tonight?", "Your+paladin+won+me+the+arena", "Guild+meeting",
+          "A+healer+for+you", "Happy+birthday!", "Revenge+is+sweet", "Good+luck+tomorrow"}) {
+        ann.mail(account().playerId, letter);
+    }
+    startAtHome();
+    openMailbox();
+    player.wait(1);
+    player.shot("mail-full");
 }
 
 TEST_F(MessagesGallery, NoMail) {
