@@ -83,9 +83,10 @@ void DialogueNpc::showLine(const MissionInfo& step) {
         width = 0.44f * screenWidth;
         left = width / 2;
     }
-    label_ = add(boxed(boldLabel("", 16), {width, 0.635f * background_->height()}, Align::Left), 1)
-                 .anchor(0, 0.5f)
-                 .at(left, background_->y());
+    // The whole line, however many rows it takes, stands in the band's middle, and is typed from its top.
+    const Size box{width, 0.635f * background_->height()};
+    const float rows = boxed(boldLabel(step.talk, 16), box, Align::Left)->linesBounds().height();
+    label_ = add(boxed(boldLabel("", 16), box, Align::Left), 1).anchor(0, 1).at(left, background_->y() + rows / 2);
 
     text_ = TypedText(step.talk, language());
     shown_ = 0;
