@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/foundation/ui/Layout.h"
+#include "Classes/hub/tutorial/HelpLayer.h"
 #include "tests/hub/HubTest.h"
 #include "tests/support/PointingHand.h"
 
@@ -24,29 +25,43 @@ protected:
         enterFrom(backScene::kStageBattle);
     }
 
-    /// Some German and Russian captions are as wide as the column and leave the ring round the fingertip no room
-    /// beside them: the ring may touch the caption of the row that it points at, and nothing else.
-    static bool isRingOnItsCaption(const Label& label, Point fingertip) {
+    /// The ring round the fingertip must lie somewhere, and it may touch what the hand points at: at the frame bar,
+    /// the caption of its row, which some German and Russian captions make as wide as the column; elsewhere, the text
+    /// that it points at or the figures of the piece that it picks up. The hand may cover no other label.
+    static bool isRingOnItsCaption(const Label& label, Point fingertip, bool atBar) {
         constexpr float kRingReach = 34;
         const Node* above = &label;
         while (above && above != &bar()) above = above->parent();
         const Rect lines = label.toWorldTransform().apply(label.linesBounds());
         const Point nearest{std::clamp(fingertip.x, lines.left(), lines.right()),
                             std::clamp(fingertip.y, lines.bottom(), lines.top())};
-        return above && (fingertip - nearest).length() < kRingReach;
+        return (above || !atBar) && (fingertip - nearest).length() < kRingReach;
     }
 
     void followHand(std::string_view shot = {}) {
         const support::Gesture gesture = support::watchHand(player);
-        // The hand at the frame bar's rows stands beside the screen's content, which must stay readable under it.
-        if (Node* hand = player.picture("Lclick-*").find()) {
-            const Label* under = support::labelUnder(player, *hand);
-            EXPECT_TRUE(!under || isRingOnItsCaption(*under, gesture.to))
-                << "\"" << under->text() << "\" under the hand on " << shot << ": " << player.screen();
+        // The hand stands beside what it points at, which must stay readable under it, as must its own tip. A gliding
+        // hand is seen where it sets out.
+        Node* rowHand = player.picture("Lclick-*").find();
+        if (Node* hand = rowHand ? rowHand : player.picture("click-*").find()) {
+            for (const Label* under :
+                 coversLabelsByRule() ? std::vector<const Label*>() : support::labelsUnder(player, *hand)) {
+                EXPECT_TRUE(isRingOnItsCaption(*under, gesture.from, rowHand != nullptr))
+                    << "\"" << under->text() << "\" under the hand on " << shot << ": " << player.screen();
+            }
+            const Node* tip = player.picture(HelpLayer::kTipPicture).find();
+            EXPECT_FALSE(tip && !coversItsTipByRule() && support::covers(*hand, tip->worldBounds()))
+                << "the hand covers its tip on " << shot << ": " << player.screen();
         }
         if (!shot.empty()) player.shot(shot);
         support::imitate(player, gesture);
     }
+
+    /// As the game's rules place them, the deck editor's tip stands in the middle of the screen, on its hand's way from
+    /// the spare cards to a slot, and the making lesson's hand taps a material's picture, right above its name and
+    /// count.
+    bool coversItsTipByRule() const { return player.seesText("helpCardEit"); }
+    bool coversLabelsByRule() const { return player.seesText("addHelpNum25"); }
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "tests/support/PointingHand.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -78,13 +79,10 @@ Point fingertip(const Node& hand) {
     return Point(fromMiddle.x, -fromMiddle.y) * (hand.width() / part.width());
 }
 
-const Label* labelUnder(const Player& player, const Node& hand) {
-    std::vector<std::pair<Rect, const Label*>> lines;
-    for (Node* node : player.the<Label>().all()) {
-        const auto* label = dynamic_cast<const Label*>(node);
-        if (label->text().empty()) continue;
-        lines.emplace_back(label->toWorldTransform().apply(label->linesBounds()), label);
-    }
+namespace {
+
+/// Calls `seen` with the world point of each pixel that the hand's picture draws, until it answers true.
+bool anyDrawnPoint(const Node& hand, const std::function<bool(Point)>& seen) {
     const auto* sprite = dynamic_cast<const Sprite*>(&hand);
     const auto* texture = sprite ? dynamic_cast<const RasterTexture*>(sprite->frame().texture.get()) : nullptr;
     if (!texture) throw std::runtime_error("a hand without a picture");
@@ -97,13 +95,38 @@ const Label* labelUnder(const Player& player, const Node& hand) {
         for (int x = int(part.origin.x); x < int(part.origin.x + part.width()) && x < bitmap.width; ++x) {
             if (pixels[std::size_t(y) * bitmap.width + x].a < 128) continue;
             const Point fromMiddle = Point(x + 0.5f, y + 0.5f) - part.centre();
-            const Point world = drawn.centre() + Point(fromMiddle.x, -fromMiddle.y) * scale;
-            for (const auto& [rect, label] : lines) {
-                if (rect.contains(world)) return label;
-            }
+            if (seen(drawn.centre() + Point(fromMiddle.x, -fromMiddle.y) * scale)) return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+}  // namespace
+
+std::vector<const Label*> labelsUnder(const Player& player, const Node& hand) {
+    std::vector<std::pair<Rect, const Label*>> lines;
+    for (Node* node : player.the<Label>().all()) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (label->text().empty()) continue;
+        lines.emplace_back(label->toWorldTransform().apply(label->linesBounds()), label);
+    }
+    std::vector<const Label*> under;
+    anyDrawnPoint(hand, [&](Point world) {
+        for (auto line = lines.begin(); line != lines.end();) {
+            if (line->first.contains(world)) {
+                under.push_back(line->second);
+                line = lines.erase(line);
+            } else {
+                ++line;
+            }
+        }
+        return lines.empty();
+    });
+    return under;
+}
+
+bool covers(const Node& hand, const Rect& area) {
+    return anyDrawnPoint(hand, [&](Point world) { return area.contains(world); });
 }
 
 bool seesHand(const Player& player) { return player.seesPicture(kPlainHand) || player.seesPicture(kRowHand); }

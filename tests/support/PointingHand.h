@@ -1,6 +1,8 @@
 // Reads the tutorial's pointing hand as a person does: by watching where its fingertip goes.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -23,8 +25,10 @@ struct Gesture {
 /// Where the fingertip of a hand's sprite lies from its middle: at the centre of the ring that glows round it, as the
 /// picture shows it.
 engine::Point fingertip(const engine::Node& hand);
-/// A label in sight whose lines the hand's picture covers where it is drawn, or null when it covers none.
-const engine::Label* labelUnder(const Player& player, const engine::Node& hand);
+/// The labels in sight whose lines the hand's picture covers where it is drawn.
+std::vector<const engine::Label*> labelsUnder(const Player& player, const engine::Node& hand);
+/// Whether the hand's picture covers any of the area, in world points.
+bool covers(const engine::Node& hand, const engine::Rect& area);
 bool seesHand(const Player& player);
 /// Waits for a hand and watches it for a round of its motion.
 Gesture watchHand(Player& player);
