@@ -30,12 +30,15 @@ protected:
     /// that it points at or the figures of the piece that it picks up. The hand may cover no other label.
     static bool isRingOnItsCaption(const Label& label, Point fingertip, bool atBar) {
         constexpr float kRingReach = 34;
-        const Node* above = &label;
-        while (above && above != &bar()) above = above->parent();
+        if (atBar) {
+            const Node* above = &label;
+            while (above && above != &bar()) above = above->parent();
+            if (!above) return false;
+        }
         const Rect lines = label.toWorldTransform().apply(label.linesBounds());
         const Point nearest{std::clamp(fingertip.x, lines.left(), lines.right()),
                             std::clamp(fingertip.y, lines.bottom(), lines.top())};
-        return (above || !atBar) && (fingertip - nearest).length() < kRingReach;
+        return (fingertip - nearest).length() < kRingReach;
     }
 
     void followHand(std::string_view shot = {}) {
