@@ -15,6 +15,8 @@ constexpr float kTypingInterval = 0.1f;
 constexpr int kMan = 1;
 /// A portrait stands inside the box's height, so that it covers neither the map's captions nor the side bar.
 constexpr float kPortraitHeight = 0.95f;
+/// Between a line's last row and the arrow below it.
+constexpr float kArrowGap = 4;
 
 }  // namespace
 
@@ -83,10 +85,19 @@ void DialogueNpc::showLine(const MissionInfo& step) {
         width = 0.44f * screenWidth;
         left = width / 2;
     }
-    // The whole line, however many rows it takes, stands in the band's middle, and is typed from its top.
+    // The whole line, however many rows it takes, stands in the band's middle, and is typed from its top. Where its
+    // rows reach across the arrow, they rise clear above it, though no higher than the top of their box.
     const Size box{width, 0.635f * background_->height()};
-    const float rows = boxed(boldLabel(step.talk, 16), box, Align::Left)->linesBounds().height();
-    label_ = add(boxed(boldLabel("", 16), box, Align::Left), 1).anchor(0, 1).at(left, background_->y() + rows / 2);
+    const Rect rows = boxed(boldLabel(step.talk, 16), box, Align::Left)->linesBounds();
+    float top = background_->y() + rows.height() / 2;
+    const Rect world = arrow_->worldBounds();
+    const Point arrowLow = toLocal(world.origin);
+    const Point arrowHigh = toLocal({world.right(), world.top()});
+    const Rect arrow{arrowLow, {arrowHigh.x - arrowLow.x, arrowHigh.y - arrowLow.y}};
+    if (left < arrow.right() && left + rows.width() > arrow.left()) {
+        top = std::min(std::max(top, arrow.top() + kArrowGap + rows.height()), background_->y() + box.height / 2);
+    }
+    label_ = add(boxed(boldLabel("", 16), box, Align::Left), 1).anchor(0, 1).at(left, top);
 
     text_ = TypedText(step.talk, language());
     shown_ = 0;

@@ -1,5 +1,6 @@
 #include "Classes/foundation/model/Enemy.h"
 #include "engine/core/PropertyList.h"
+#include "engine/scene/Label.h"
 #include "tests/adventure/campaign/CampaignTest.h"
 
 namespace game {
@@ -129,6 +130,35 @@ TEST_F(Story, TheDialogueStaysBelowTheSideBarsCardsButton) {
         // The speaker's portrait rises no higher than the box, where it would cover the map's captions.
         EXPECT_LE(player.picture("npc-maren.png")->worldBounds().top(), top);
     });
+}
+
+// The arrow that invites a tap keeps its place in the box, so a line that reaches across it stands above it.
+TEST_F(Story, NoLineRunsIntoTheArrowThatInvitesATapInAnyLanguageOrFrame) {
+    const auto arrow = [this] {
+        for (const char* frame : {"button_up_0.png", "button_up_1.png"}) {
+            if (player.seesPicture(frame)) return player.picture(frame)->worldBounds();
+        }
+        throw support::Stuck("no arrow");
+    };
+    const auto rows = [this] {
+        const auto& line =
+            dynamic_cast<const engine::Label&>(player.ofClass("Label").in(player.the<DialogueNpc>()).node());
+        return line.toWorldTransform().apply(line.linesBounds());
+    };
+    inEachFrame(
+        [&] {
+            startAtMap({1, 3, 3});
+            openFirstChapter();
+            player.tap(stage(1));
+            // The stage's first line is Maren's, on the left, and the second the player's, on the right.
+            for (const char* speaker : {"Maren", "the player"}) {
+                player.until(player.the<DialogueNpc>());
+                completeLine();
+                EXPECT_FALSE(rows().intersects(arrow())) << speaker << ": " << player.ofClass("DialogueNpc").text();
+                tapDialogue();
+            }
+        },
+        {"US", "CN", "TW", "DE", "RU"});
 }
 
 TEST_F(Story, ATapWhileALineIsTypedShowsItWholeAndTheNextTapGoesOn) {
