@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "Classes/foundation/model/CardProfile.h"
 #include "tests/battle/rules/RandomDecks.h"
 #include "tests/battle/rules/RulesTest.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 constexpr int kBattles = 20'000;
 constexpr std::uint64_t kRecordedDigest = 10489762510975557836u;
+constexpr int kRebornBattles = 5'000;
+constexpr std::uint64_t kRebornDigest = 15484071647382143047u;
+
+/// A rebirth surcharge for every star of both rebirth states, as the catalogue's grade table gives it.
+constexpr const char* kRebirthGrades = R"({
+    "0": {"1": {"cost": 0}, "2": {"cost": 1}, "3": {"cost": 2}, "4": {"cost": 3}, "5": {"cost": 4}},
+    "1": {"1": {"cost": 2}, "2": {"cost": 3}, "3": {"cost": 4}, "4": {"cost": 5}, "5": {"cost": 6}}})";
 
 enum class Play { Automatic, Shown, ByHand, Quick };
 constexpr Play kPlays[] = {Play::Automatic, Play::Shown, Play::ByHand, Play::Quick};
@@ -29,11 +37,13 @@ private:
 /// Plays one seeded battle in one of the four ways and folds in every effect it shows and everything it leaves.
 class SeededBattle : public BattlePresenter, public EffectPlayer {
 public:
-    SeededBattle(int seed, Digest& digest)
+    /// Reborn: the cards carry stars and rebirth states, and so the surcharges of the grade table in force.
+    SeededBattle(int seed, Digest& digest, bool reborn = false)
         : whim_(seed),
           rolls_(~static_cast<std::uint64_t>(seed)),
           play_(kPlays[seed % std::ssize(kPlays)]),
-          digest_(digest) {}
+          digest_(digest),
+          reborn_(reborn) {}
 
     void run() {
         const bool boss = whim_.between(0, 5) == 0;
@@ -42,6 +52,14 @@ public:
         hero().deck = randomDeck(whim_, deckSize());
         enemy().deck = randomDeck(whim_, boss ? 1 : deckSize());
         if (boss) enemy().deck[0]->setStats(100'000, 900);
+        if (reborn_) {
+            for (const CardList* deck : {&hero().deck, &enemy().deck}) {
+                for (const Ptr<Card>& card : *deck) {
+                    card->star = whim_.between(0, 6);  // The grade table's five stars, and one beyond each end.
+                    card->born = whim_.between(-1, 1);
+                }
+            }
+        }
         hero().level = whim_.between(1, 60);
         enemy().level = whim_.between(1, 60);
         hero().life = hero().maxLife = whim_.between(1000, 12000);
@@ -160,6 +178,7 @@ private:
     Random rolls_;
     Play play_;
     Digest& digest_;
+    bool reborn_;
     int quickInRound_ = 0;
     Battle* battle_ = nullptr;
     RoundMachine* machine_ = nullptr;
@@ -172,6 +191,15 @@ TEST_F(Outcomes, SeededBattlesEndAsRecorded) {
     Digest digest;
     for (int seed = 0; seed < kBattles; ++seed) SeededBattle(seed, digest).run();
     EXPECT_EQ(digest.value(), kRecordedDigest);
+}
+
+// The plain battles' cards carry no rebirth surcharge, so these play the costs that the choice of cards, the budget
+// and a play by hand read with one.
+TEST_F(Outcomes, SeededBattlesOfRebornCardsEndAsRecorded) {
+    CardProfile::share().setGradesJson(*Json::parse(kRebirthGrades));
+    Digest digest;
+    for (int seed = 0; seed < kRebornBattles; ++seed) SeededBattle(seed, digest, true).run();
+    EXPECT_EQ(digest.value(), kRebornDigest);
 }
 
 }  // namespace
