@@ -17,26 +17,20 @@ protected:
         const auto levels = player.ofClass("ScrollView").with(player.picture("main-HUO-BN-B1*"));
         player.tap(player.scrollTo(player.label(format("VIP {}", level)).in(levels), levels));
     }
-
-    /// Where the host's last web view stands, in points: it is given in the frame's pixels, from the top left.
-    Rect webPage() const {
-        const std::vector<std::string> numbers = split(player.host.lastCall("displayWebView"), '|');
-        if (numbers.size() != 4) return {};
-        const float pixels = director().frameSize().width / visible().size.width;
-        const auto points = [&](int index) { return toInt(numbers[index]) / pixels; };
-        return {visible().left() + points(0), visible().top() - points(1) - points(3), points(2), points(3)};
-    }
 };
 
 TEST_F(VipPages, TheActivitiesGreetEachLoginOnce) {
     startAtLogin();
     player.logIn();
     EXPECT_THAT(player.host.lastCall("updateURL"), EndsWith("/dunmarrow/RevoRovu/gameactivity.php?plat=6"));
-    // The page lies on the panel and fills most of it.
-    const Rect page = webPage();
-    const Rect panel = player.picture("main-HUO-BG1.png")->worldBounds();
-    EXPECT_TRUE(panel.contains(page.origin) && panel.contains(page.at(1, 1))) << player.host.lastCall("displayWebView");
-    EXPECT_GT(page.width() * page.height(), 0.7f * panel.width() * panel.height());
+    // The page covers the panel but for its rim, given to the host in the frame's pixels from the top left.
+    const struct {
+        Size frame;
+        const char* page;
+    } pages[] = {{{1136, 640}, "242|106|633|506"}, {{1024, 768}, "238|174|718|496"}};
+    const auto page = std::ranges::find(pages, player.setup.frame, [](const auto& each) { return each.frame; });
+    ASSERT_NE(page, std::end(pages));
+    EXPECT_EQ(player.host.lastCall("displayWebView"), page->page);
     player.tapText("VIP_tq");
     EXPECT_EQ(player.host.callCount("removeWebView"), 1);
     player.tapText("L_rmhd");
