@@ -15,6 +15,14 @@ protected:
     support::Query buyGold() { return player.picture("CMbn_buy.png").nth(0); }
     support::Query buyStamina() { return player.picture("CMbn_buy.png").nth(1); }
     void rebuild() { enterFrom(backScene::kHome); }
+    /// Rebuilds the screen with the buttons of the gift code and the first purchase, and the activities shut.
+    void showOffers() {
+        ServerList::share().code = true;
+        ServerList::share().showActivity = false;
+        hero().giftState = 1;
+        hero().firstPurchase = true;
+        rebuild();
+    }
 };
 
 TEST_F(HomeScreenTest, TheTopBarShowsThePlayer) {
@@ -117,11 +125,7 @@ TEST_F(HomeScreenTest, TheServerAndTheProfileChooseTheOffers) {
 
 TEST_F(HomeScreenTest, OffersHideTheBarWhileTheyAreOpen) {
     startAtHome();
-    ServerList::share().code = true;
-    ServerList::share().showActivity = false;
-    hero().giftState = 1;
-    hero().firstPurchase = true;
-    rebuild();
+    showOffers();
 
     player.tapPicture("giftcode-icon.png");
     EXPECT_TRUE(shows("GiftLayer"));
@@ -181,11 +185,7 @@ TEST_F(HomeScreenTest, TheOffersCaptionsStandOnTheirPlatesInEveryLanguageAndFram
     inEachFrame(
         [&] {
             startAtHome();
-            ServerList::share().code = true;
-            ServerList::share().showActivity = false;
-            hero().giftState = 1;
-            hero().firstPurchase = true;
-            rebuild();
+            showOffers();
             for (const Plated& button : {Plated{"d2-Micon.png", "L_scsb"}, Plated{"main-ACBN.png", "L_rmhd"},
                                          Plated{"giftcode-icon.png", "Msg_lbdh"}}) {
                 onPlate(button);
