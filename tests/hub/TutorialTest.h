@@ -26,8 +26,9 @@ protected:
     }
 
     /// The ring round the fingertip must lie somewhere, and it may touch what the hand points at: at the frame bar,
-    /// the caption of its row, which some German and Russian captions make as wide as the column; elsewhere, the text
-    /// that it points at or the figures of the piece that it picks up. The hand may cover no other label.
+    /// the caption of its row, which some German and Russian captions make as wide as the column; elsewhere, the
+    /// figures of the piece that a gliding hand picks up, or the caption at a point that the rules fix. The hand may
+    /// cover no other label.
     static bool isRingOnItsCaption(const Label& label, Point fingertip, bool atBar) {
         constexpr float kRingReach = 34;
         if (atBar) {
@@ -49,7 +50,9 @@ protected:
         if (Node* hand = rowHand ? rowHand : player.picture("click-*").find()) {
             for (const Label* under :
                  coversLabelsByRule() ? std::vector<const Label*>() : support::labelsUnder(player, *hand)) {
-                EXPECT_TRUE(isRingOnItsCaption(*under, gesture.from, rowHand != nullptr))
+                // Elsewhere a tapping hand leaves the caption of its button whole, unless the rules fix its point.
+                const bool mayTouch = rowHand != nullptr || !gesture.isTap() || tapsWhereTheRulesSay();
+                EXPECT_TRUE(mayTouch && isRingOnItsCaption(*under, gesture.from, rowHand != nullptr))
                     << "\"" << under->text() << "\" under the hand on " << shot << ": " << player.screen();
             }
             const Node* tip = player.picture(HelpLayer::kTipPicture).find();
@@ -63,6 +66,9 @@ protected:
     /// As the game's rules place them, the deck editor's tip stands in the middle of the screen, on its hand's way from
     /// the spare cards to a slot, and the making lesson's hand taps a material's picture, right above its name and
     /// count.
+    /// The rules fix the points that the hand taps on the chapter map (a chapter, the awards, the first stage), in the
+    /// shop (the first draw's Buy) and in battle (the end of the turn), each on or beside its caption.
+    bool tapsWhereTheRulesSay() { return shows("MapLayer") || shows("ShopLayer") || shows("GameScene"); }
     bool coversItsTipByRule() const { return player.seesText("helpCardEit"); }
     bool coversLabelsByRule() const { return player.seesText("addHelpNum25"); }
 };

@@ -85,7 +85,9 @@ std::optional<Point> menuPoint(Step menu) {
 
 template <Step menu>
 void pointIntoMenu(HelpLayer& overlay) {
-    if (const auto point = menuPoint(menu)) overlay.helpAnimation(*point, false);
+    // The menu's point lies on the end of a long caption, so the fingertip taps beside it, on the same button.
+    constexpr Point kBesideTheCaption{45, 0};
+    if (const auto point = menuPoint(menu)) overlay.helpAnimation(*point + kBesideTheCaption, false);
 }
 
 constexpr StepScript kScripts[] = {
