@@ -23,9 +23,6 @@ constexpr int kOtherListFull = 6;
 constexpr int kFriendsPerVipLevel = 2;
 constexpr int kPlayersShown = 8;
 
-constexpr Phrase kOccasion{"I have just reached level #!", "Ich habe gerade Stufe # erreicht!",
-                           "У меня теперь #-й уровень!", "我刚刚升到了#级！", "我剛剛升到了#級！"};
-
 Friendship fromRow(const Row& row) {
     return {row.number("other"), row.integer("points"), row.number("called_day"), row.integer("occasion")};
 }

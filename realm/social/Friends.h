@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "realm/Api.h"
+#include "realm/core/Language.h"
 
 namespace realm {
 
@@ -26,6 +27,10 @@ struct Friendship {
     static Friendship of(const Player& player, Id other);
     void save(const Player& player) const;
 };
+
+/// What a friend says of the level, "#", that he has reached and is still to be blessed for.
+constexpr Phrase kOccasion{"I have just reached level #!", "Ich habe gerade Stufe # erreicht!",
+                           "У меня теперь #-й уровень!", "我刚刚升到了#级！", "我剛剛升到了#級！"};
 
 /// The values are the wire's "type". The last three come from the realm and bring cards.
 enum class GiftType { Call = 1, Gift, Blessing, FirstFriend, Invitation, InvitedVeteran };

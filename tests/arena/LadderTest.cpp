@@ -41,7 +41,8 @@ TEST_F(Ladder, AWinSwapsRanksAndShowsInTheLogAndTheTopLists) {
     EXPECT_TRUE(player.seesLabel("14"));
 
     player.tapText("P_zdjl");
-    EXPECT_TRUE(player.ofClass("FightingRecordLayer").text().starts_with("You| vs. |Cadoc|")) << player.screen();
+    const std::string line = format("{}|{}|Cadoc|", text("Msg_you"), text("Msg_dui"));
+    EXPECT_TRUE(player.ofClass("FightingRecordLayer").text().starts_with(line)) << player.screen();
     EXPECT_TRUE(player.seesText("Msg_win"));
     player.tap({500, 300});
     EXPECT_FALSE(shows("FightingRecordLayer"));

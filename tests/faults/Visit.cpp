@@ -252,9 +252,10 @@ const std::vector<Visit::Route>& Visit::routes() {
             v.player.until(v.player.ofClass("CardInfo"));
             v.player.wait(1);
             v.player.tap(visible().at(0.02f, 0.95f));
-            v.player.untilPicture("Stext-bn1-EN.png");
+            // The first network on offer, which is the mainland's in its language.
+            v.player.untilPicture("Stext-bn1*.png");
             v.player.wait(1);
-            v.tapIcon("Stext-bn1-EN.png");
+            v.tapIcon("Stext-bn1*.png");
         }},
     };
     // clang-format on

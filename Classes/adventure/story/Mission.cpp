@@ -9,7 +9,11 @@
 namespace game {
 namespace {
 
-const char* scriptFile() {
+bool isTrue(const Json& text) { return text.asBool() || text.asString() == "true" || text.toInt() != 0; }
+
+}  // namespace
+
+const char* Mission::scriptFile() {
     switch (language()) {
         case Language::SimplifiedChinese: return "MapMission_1.plist";
         case Language::TraditionalChinese: return "MapMission_1_TaiWan.plist";
@@ -19,10 +23,6 @@ const char* scriptFile() {
     }
     return "MapMission_1_English.plist";
 }
-
-bool isTrue(const Json& text) { return text.asBool() || text.asString() == "true" || text.toInt() != 0; }
-
-}  // namespace
 
 Mission::Mission() : Mission(loadPropertyList(scriptFile())) {}
 

@@ -22,6 +22,9 @@ struct MissionInfo {
 /// Every read overwrites the step that the last one returned, and records the position in the profile.
 class Mission {
 public:
+    /// The script of the player's language.
+    static const char* scriptFile();
+
     Mission();
     explicit Mission(Json script) : script_(std::move(script)) {}
 

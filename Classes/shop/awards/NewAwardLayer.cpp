@@ -23,9 +23,6 @@ constexpr int kTouchPriority = 1;
 constexpr int kFirstRowTag = 110;
 constexpr float kSlideInDistance = 1024;
 
-constexpr LanguageLists kDictionaries{"award_zhs.plist", "award_zht.plist", "award_En.plist", "award_Ge.plist",
-                                      "award_Ru.plist"};
-
 struct TabFacts {
     const char* captionKey;
     const Endpoint& list;

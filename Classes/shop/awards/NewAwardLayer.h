@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/foundation/ui/Screen.h"
+#include "Classes/shop/common/LanguageLists.h"
 #include "Classes/shop/vip/VipAcvityLayer.h"
 
 namespace game {
@@ -23,6 +24,10 @@ public:
 
 class NewAwardLayer : public Screen, public VipAcvityLayerDeletage {
 public:
+    /// The titles and descriptions of the awards, by the names that the realm gives them.
+    static constexpr LanguageLists kDictionaries{"award_zhs.plist", "award_zht.plist", "award_En.plist",
+                                                 "award_Ge.plist", "award_Ru.plist"};
+
     static Ptr<NewAwardLayer> create() { return make<NewAwardLayer>(); }
     NewAwardLayer();
 

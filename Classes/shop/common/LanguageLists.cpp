@@ -6,17 +6,18 @@
 
 namespace game {
 
-Json LanguageLists::load() const {
-    const char* file = english;
+const char* LanguageLists::file() const {
     switch (language()) {
-        case Language::SimplifiedChinese: file = simplifiedChinese; break;
-        case Language::TraditionalChinese: file = traditionalChinese; break;
-        case Language::German: file = german; break;
-        case Language::Russian: file = russian; break;
+        case Language::SimplifiedChinese: return simplifiedChinese;
+        case Language::TraditionalChinese: return traditionalChinese;
+        case Language::German: return german;
+        case Language::Russian: return russian;
         case Language::English: break;
     }
-    return loadPropertyList(downloadPath(file));
+    return english;
 }
+
+Json LanguageLists::load() const { return loadPropertyList(downloadPath(file())); }
 
 bool fillPlaceholder(std::string& text, std::string_view placeholder, std::string_view value) {
     const std::size_t at = text.find(placeholder);

@@ -15,6 +15,8 @@ struct LanguageLists {
     const char* german;
     const char* russian;
 
+    /// The file of the player's language.
+    const char* file() const;
     /// The list of the player's language; null when its file is missing.
     Json load() const;
 };

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr LanguageLists kTextLists{"WeiBoTextList_f.plist", "WeiBoTextList_t_f.plist", "WeiBoTextList_e_f.plist",
-                                   "WeiBoTextList_De_f.plist", "WeiBoTextList_Ru_f.plist"};
 // A list has a text for each share type, and then a second text for the early types and one for the others.
 constexpr int kEarlySecondText = 8;
 constexpr int kLateSecondText = 9;

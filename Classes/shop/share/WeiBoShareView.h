@@ -5,6 +5,7 @@
 
 #include "Classes/foundation/app/PlatformOperation.h"
 #include "Classes/foundation/ui/Screen.h"
+#include "Classes/shop/common/LanguageLists.h"
 
 namespace game {
 
@@ -34,6 +35,10 @@ class WeiBoShareView : public Screen, public Singleton<WeiBoShareView> {
 public:
     /// The setting that holds the short address which the panel shows.
     static constexpr std::string_view kShortLinkSetting = "ShortDownloadLink";
+    /// What is posted: a text for each share type, and then the second texts.
+    static constexpr LanguageLists kTextLists{"WeiBoTextList_f.plist", "WeiBoTextList_t_f.plist",
+                                              "WeiBoTextList_e_f.plist", "WeiBoTextList_De_f.plist",
+                                              "WeiBoTextList_Ru_f.plist"};
 
     static Ptr<WeiBoShareView> WeiBoViewShare() { return &share(); }
     /// The hero's levels whose share earns an award, and which the result screen offers to share: 10, 20 ... 80.

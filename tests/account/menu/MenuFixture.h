@@ -1,6 +1,9 @@
 // Steps that the system menu's tests share.
 #pragma once
 
+#include <algorithm>
+
+#include "Classes/foundation/text/YLocalizedStringGetter.h"
 #include "Classes/foundation/ui/MessageBox.h"
 #include "tests/support/GameTest.h"
 
@@ -11,6 +14,23 @@ protected:
     static constexpr const char* kComplaints = "playerComplaint.php";
     /// Long enough for the realm's clerk to answer.
     static constexpr int kClerkSeconds = 30;
+
+    /// A language's button on the settings page, and the flag that the settings keep for it.
+    struct LanguageButton {
+        game::Language language;
+        const char* captionKey;
+        const char* flag;
+    };
+    static constexpr LanguageButton kLanguageButtons[] = {
+        {game::Language::German, "M_De", "German"},
+        {game::Language::Russian, "M_Ru", "Russian"},
+        {game::Language::SimplifiedChinese, "M_zw", "sChinese"},
+        {game::Language::TraditionalChinese, "M_ft", "tChinese"},
+        {game::Language::English, "M_En", "English"},
+    };
+    static const LanguageButton& buttonOf(game::Language language) {
+        return *std::ranges::find(kLanguageButtons, language, &LanguageButton::language);
+    }
 
     void openMenu() { player.tap(player.scrollTo(player.picture("MBN-menu-18.png"))); }
     void startInMenu(const char* tabKey = nullptr) {

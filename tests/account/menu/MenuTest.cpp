@@ -72,20 +72,30 @@ TEST_F(SystemMenu, EverythingIsKeptOverARestartAndNoSecretShows) {
     player.tapText("M_lxkf");
     complain("Gold & gems", "1 + 1 = 3?");
 
+    // Into German, or from German into Russian, in words that this test knows.
+    const struct {
+        Language language;
+        const char* play;
+        const char* welcome;
+        const char* thanks;
+    } switches[] = {{Language::German, "Spielen", "Willkommen zurück, Änne", "Danke"},
+                    {Language::Russian, "Играть", "С возвращением, Änne", "Спасибо"}};
+    const auto& to = switches[language() == Language::German ? 1 : 0];
+    const char* const fromFlag = buttonOf(language()).flag;
     player.tapText("M_xtsz");
     player.tapText("M_yy");
-    player.tapText("M_De");
+    player.tapText(buttonOf(to.language).captionKey);
     expectBox("Msg_ggsz");
-    EXPECT_TRUE(player.seesLabel("Spielen")) << player.screen();
+    EXPECT_TRUE(player.seesLabel(to.play)) << player.screen();
     for (const std::string& secret : {devicePassword, sessionKey, std::string("Tr0ub4dor")}) expectNoTraceOf(secret);
 
     player.restart();
-    EXPECT_TRUE(player.sees(player.labelContaining("Willkommen zurück, Änne"))) << player.screen();
+    EXPECT_TRUE(player.sees(player.labelContaining(to.welcome))) << player.screen();
     logInToMenu();
     EXPECT_EQ(hero().id, id);
     EXPECT_EQ(savedAccount::name(), "ann_");
-    EXPECT_EQ(settings().getInt("LocaType"), 6);
-    EXPECT_TRUE(settings().getBool("German") && !settings().getBool("English"));
+    EXPECT_EQ(settings().getInt("LocaType"), static_cast<int>(to.language));
+    EXPECT_TRUE(settings().getBool(buttonOf(to.language).flag) && !settings().getBool(fromFlag));
     EXPECT_EQ(player.music(), "");
     EXPECT_FALSE(player.sees(player.text("M_zhbd")));
 
@@ -94,7 +104,7 @@ TEST_F(SystemMenu, EverythingIsKeptOverARestartAndNoSecretShows) {
     player.tapText("M_sshf");
     player.tapLabel("Gold & gems");
     EXPECT_TRUE(player.seesLabel("1 + 1 = 3?"));
-    EXPECT_TRUE(player.sees(player.labelContaining("Danke"))) << player.screen();
+    EXPECT_TRUE(player.sees(player.labelContaining(to.thanks))) << player.screen();
     player.tapText("M_my");
     expectBox("Msg_GMEnd");
     expectBox("M_gxpj");
@@ -198,12 +208,14 @@ TEST_F(SystemMenu, SwitchesAreStoredAndALanguageCanBeDeclined) {
             EXPECT_EQ(settings().getBool(setting), on) << setting;
         }
     }
-    player.tapText("M_En");
+    // The language in use is switched on and cannot be chosen again; another asks first.
+    const Language inUse = language();
+    player.tapText(buttonOf(inUse).captionKey);
     EXPECT_FALSE(player.sees<MessageBox>());
-    player.tapText("M_Ru");
+    player.tapText(buttonOf(inUse == Language::Russian ? Language::German : Language::Russian).captionKey);
     expectBox("Msg_ggsz", "L_qx");
     EXPECT_EQ(player.count(player.picture("filter-BNL_off.png")), 1);
-    EXPECT_EQ(language(), Language::English);
+    EXPECT_EQ(language(), inUse);
     EXPECT_EQ(realm.requestCount("LogOut.php"), 0);
 }
 

@@ -52,6 +52,27 @@ protected:
         player.tapText(key);
     }
 
+    /// A mission's steps as the script of the game's language has them. Number 1 is the prologue, stage n is n + 1.
+    static std::vector<MissionInfo> storySteps(int number) {
+        const Json mission = loadPropertyList(Mission::scriptFile())[number - 1];
+        std::vector<MissionInfo> steps;
+        for (int index = 0; index < mission.size(); ++index) {
+            const Json& entry = mission[index];
+            MissionInfo& step = steps.emplace_back();
+            step.type = static_cast<MissionInfo::Type>(entry["type"].toInt());
+            step.talk = entry[step.type == MissionInfo::Type::Narration ? "description" : "talk"].toString();
+            step.name = entry["name"].toString();
+        }
+        return steps;
+    }
+    /// The mission's battle, and the line that follows it after the first win.
+    static std::pair<MissionInfo, MissionInfo> battleAndAfter(int number) {
+        const std::vector<MissionInfo> steps = storySteps(number);
+        const auto battle = std::ranges::find(steps, MissionInfo::Type::Battle, &MissionInfo::type);
+        if (battle == steps.end() || battle + 1 == steps.end()) throw support::Stuck("no line after the battle");
+        return {*battle, *(battle + 1)};
+    }
+
     void tapDialogue() { player.tap({568, 90}); }
     /// Lets the line be typed out.
     void completeLine() {

@@ -63,14 +63,16 @@ TEST_F(Story, EveryStageHasOneBattleAndItsPicturesInEveryLanguage) {
 TEST_F(Story, ThePrologueLeadsIntoTheScriptedBattle) {
     beNewcomer();
     startAtHome();
+    const std::string first = storySteps(1).front().talk;
     player.wait(1);
-    EXPECT_TRUE(player.sees(player.labelContaining("A hundred")));
-    EXPECT_FALSE(player.sees(player.labelContaining("over Ember Pass.")));
+    // Typed so far, a part of the line.
+    const std::string typed = player.ofClass("DialogueNpc").text();
+    EXPECT_TRUE(!typed.empty() && typed.size() < first.size() && first.starts_with(typed)) << typed;
     tapDialogue();
     player.wait(0.2);
-    EXPECT_TRUE(player.sees(player.labelContaining("over Ember Pass.")));
+    EXPECT_TRUE(player.sees(player.labelContaining(first)));
     tapDialogue();
-    EXPECT_FALSE(player.sees(player.labelContaining("over Ember Pass.")));
+    EXPECT_FALSE(player.sees(player.labelContaining(first)));
 
     readDialogue();
     player.until<GameScene>();
@@ -96,7 +98,8 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     EXPECT_EQ(player.ofClass("DialogueNpc")->tag(), 1023);
     readDialogue();
     player.until<GameScene>();
-    EXPECT_EQ(enemy().name, "Plague Rat");
+    const auto [battle, after] = battleAndAfter(3);
+    EXPECT_EQ(enemy().name, battle.name);
     EXPECT_TRUE(player.seesPicture("battleM_1.png"));
 
     player.until([this] { return player.text("L_zdzd").enabled(); });
@@ -104,7 +107,7 @@ TEST_F(Story, AStageIsReadFoughtAndRewardedAndTheStoryGoesOn) {
     player.until(player.ofClass("GameOver"), 300);
     EXPECT_EQ(hero().taskNum, 3);
     goBack();
-    player.until(player.labelContaining("The thief rode east."));
+    player.until(player.labelContaining(after.talk));
     readDialogue();
     EXPECT_TRUE(player.seesPicture("mapBOSSBN_on.png")) << player.screen();
     // The story's host stays, emptied and deaf, beneath the stage list that opens after it.
@@ -199,7 +202,7 @@ TEST_F(Story, TheDeckSlotNoticeWaitsForTheStoryToEnd) {
     player.tapText("L_zdzd");
     player.until(player.ofClass("GameOver"), 300);
     goBack();
-    player.until(player.labelContaining("The thief rode east."));
+    player.until(player.labelContaining(battleAndAfter(3).second.talk));
     EXPECT_FALSE(player.seesText("Msg_kcjs"));
     readDialogue();
     player.tapText("L_qx");

@@ -86,7 +86,7 @@ TEST_F(Result, ALevelShareAndACardShareComeOneAfterTheOtherBeforeTheBar) {
 TEST_F(Result, ALevelShareThatCannotOpenGivesWayToTheBar) {
     prepare(Odds::Win);
     // None of these texts has a place for the level.
-    files::write(downloadPath("WeiBoTextList_e_f.plist"), writePropertyList(Json::array({"Play with me"})));
+    files::write(downloadPath(WeiBoShareView::kTextLists.file()), writePropertyList(Json::array({"Play with me"})));
     winStage(levelUpTo(40));
     player.tapText("L_back");
     EXPECT_FALSE(player.sees<WeiBoShareView>());

@@ -43,7 +43,9 @@ TEST_F(Start, ShowsTheSplashForThreeSecondsThenTheLogoThenTheLogin) {
     player.releaseReplies();
     EXPECT_TRUE(player.sees(player.ofClass("LoginScene"))) << player.screen();
     EXPECT_EQ(realm.lastBody(kVersion),
-              "AppID=com.QuillfenCard.Brakenhold&curversion=1.0.0&platform=6&DeviceID=test&username=&password=&lan=3");
+              format("AppID=com.QuillfenCard.Brakenhold&curversion=1.0.0&platform=6&DeviceID=test&username=&password="
+                     "&lan={}",
+                     static_cast<int>(language())));
 }
 
 TEST_F(Start, RefreshesTheSavedAccountAndNeverShowsItsPassword) {

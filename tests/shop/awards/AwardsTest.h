@@ -1,6 +1,7 @@
 // What the tests of the awards, the VIP pages and the share panel have in common.
 #pragma once
 
+#include "Classes/shop/awards/NewAwardLayer.h"
 #include "Classes/shop/share/WeiBoShareView.h"
 #include "tests/hub/HubTest.h"
 
@@ -26,6 +27,17 @@ protected:
         player.wait(1.5);
     }
     void closePanel() { player.tapPicture("main-HUO-closeBN.png"); }
+
+    /// What the player reads as the title of the task or achievement that the realm knows by this name.
+    static std::string title(std::string_view name) {
+        return NewAwardLayer::kDictionaries.load()[name]["name"].asString();
+    }
+    /// The title of a day's login award; day -1 is a VIP's daily gift.
+    static std::string dayTitle(int day, int vipLevel = 0) {
+        std::string title = NewAwardLayer::kDictionaries.load()["10000"][std::to_string(day)].asString();
+        fillPlaceholder(title, "[level]", std::to_string(vipLevel));
+        return title;
+    }
 
     support::Query list() { return player.ofClass("ScrollView").in(player.the<NewAwardLayer>()); }
     support::Query award(std::string_view title) { return player.ofClass("AwardRow").with(player.label(title)); }

@@ -20,25 +20,25 @@ protected:
 
 TEST_F(AwardsCentre, ALoginAwardIsPaidStampedAndGoneFromTheCounts) {
     startInAwards();
-    EXPECT_EQ(realm.lastBody("get_day_login_award.php"), "DeviceID=test&lan=3");
+    EXPECT_EQ(realm.lastBody("get_day_login_award.php"), format("DeviceID=test&lan={}", static_cast<int>(language())));
     EXPECT_EQ(badge("Msg_dljl"), "1");
     const auto captionFromMiddle = [this] {
         return player.text("Msg_dljl").centre().x - player.ofClass("MenuItem").with(player.text("Msg_dljl")).centre().x;
     };
     EXPECT_LT(captionFromMiddle(), -10) << "the caption keeps clear of the badge on the tab's right end";
-    EXPECT_EQ(player.picture("bonus-card-bg.png").text().find("Log in |6×| to get"), 0);
-    EXPECT_FALSE(claimButton("Day 2").enabled());
-    for (engine::Node* off : player.picture("levelup-BN-off.png").in(award("Day 2")).all()) {
+    EXPECT_EQ(player.picture("bonus-card-bg.png").text().find(text("Msg_zdl") + "|6"), 0);
+    EXPECT_FALSE(claimButton(dayTitle(2)).enabled());
+    for (engine::Node* off : player.picture("levelup-BN-off.png").in(award(dayTitle(2))).all()) {
         EXPECT_EQ(off->colour(), colour::white) << "the picture says by itself that it cannot be claimed yet";
     }
 
     const int gold = hero().gold;
     const int gems = hero().gems;
-    claim("Day 1");
+    claim(dayTitle(1));
     EXPECT_EQ(realm.lastBody("get_award.php"), "DeviceID=test&id=101");
     EXPECT_EQ(hero().gold, gold + 3000);
     EXPECT_TRUE(player.sees(player.label(std::to_string(gems + 20)).in(player.the<SceneFrameViewLayer>())));
-    EXPECT_TRUE(isStamped("Day 1"));
+    EXPECT_TRUE(isStamped(dayTitle(1)));
     EXPECT_EQ(badge("Msg_dljl"), "");
     EXPECT_NEAR(captionFromMiddle(), 0, 1) << "without a badge the caption stands in the middle of its tab";
 
@@ -49,16 +49,16 @@ TEST_F(AwardsCentre, ALoginAwardIsPaidStampedAndGoneFromTheCounts) {
     enterAwards();
     EXPECT_FALSE(player.text("Msg_cjjl").enabled()) << "opens on the first tab that has something to claim";
     openTab("Msg_dljl");
-    EXPECT_TRUE(isStamped("Day 1"));
+    EXPECT_TRUE(isStamped(dayTitle(1)));
 }
 
 TEST_F(AwardsCentre, SevenDaysInARowEarnTheCardAndAMissedDayStartsAnew) {
     startInAwards();
     for (int day = 2; day <= 7; ++day) returnAfter(1);
     EXPECT_EQ(badge("Msg_dljl"), "7");
-    claim("Day 6");
+    claim(dayTitle(6));
     ASSERT_NE(hero().findTrainingItem(1), nullptr);
-    claim("Day 7");
+    claim(dayTitle(7));
     EXPECT_TRUE(player.sees<CardInfo>());
     EXPECT_TRUE(hero().hasCollected("34"));
     arrange([](realm::Player& me) { EXPECT_TRUE(me.album.contains(34)); });
@@ -80,17 +80,17 @@ TEST_F(AwardsCentre, AnAchievementsNextTierSlidesIn) {
     EXPECT_FALSE(player.seesPicture("bonus-card-bg.png"));
     const int count = hero().achievementAwards;
 
-    claim("Rising Warden");
-    EXPECT_THAT(award("Rising Warden").text(), HasSubstr("/10"));
+    claim(title("level"));
+    EXPECT_THAT(award(title("level")).text(), HasSubstr("/10"));
     EXPECT_EQ(hero().achievementAwards, count) << "the next tier can be claimed too";
-    claim("Rising Warden");
-    EXPECT_TRUE(isStamped("Rising Warden")) << "only one further tier is sent";
+    claim(title("level"));
+    EXPECT_TRUE(isStamped(title("level"))) << "only one further tier is sent";
 
-    claim("Mentor");
-    EXPECT_THAT(award("Mentor").text(), HasSubstr("/25"));
-    EXPECT_FALSE(claimButton("Mentor").enabled());
+    claim(title("upgrades"));
+    EXPECT_THAT(award(title("upgrades")).text(), HasSubstr("/25"));
+    EXPECT_FALSE(claimButton(title("upgrades")).enabled());
 
-    claim("Patron");
+    claim(title("purchase"));
     EXPECT_TRUE(hero().hasCollected("56"));
     EXPECT_EQ(hero().achievementAwards, count - 3);
 }
@@ -103,18 +103,18 @@ TEST_F(AwardsCentre, TasksAreClaimedOnceADay) {
     startInAwards();
     EXPECT_EQ(badge("Msg_yqm"), "1");
     openTab("Msg_yqm");
-    claim("On Patrol");
-    EXPECT_TRUE(isStamped("On Patrol"));
+    claim(title("task.stages"));
+    EXPECT_TRUE(isStamped(title("task.stages")));
 
     openTab("Msg_dljl");
     openTab("Msg_yqm");
     acknowledge("task_finish");
-    claim("Day 1");
+    claim(dayTitle(1));
     EXPECT_EQ(hero().dayAwards, 0) << "the list that stayed is still the one that is claimed from";
 
     returnAfter(1);
     openTab("Msg_yqm");
-    EXPECT_FALSE(claimButton("On Patrol").enabled());
+    EXPECT_FALSE(claimButton(title("task.stages")).enabled());
 }
 
 TEST_F(AwardsCentre, RowsShowEveryRewardInOrder) {
@@ -124,7 +124,8 @@ TEST_F(AwardsCentre, RowsShowEveryRewardInOrder) {
         {"s_name":"Horns","status":"0","enable":"0","aat":"1","ahh":"2","akh":"3","g_num":"4","gift":"5"},
         {"s_name":"Nothing","status":"1","enable":"1"}]})");
     enterAwards();
-    EXPECT_EQ(award("Daily gift for VIP 4").text(), "Daily gift for VIP 4|22|1|11|Claim");
+    const std::string vipGift = dayTitle(-1, 4);
+    EXPECT_EQ(award(vipGift).text(), format("{}|22|1|11|{}", vipGift, text("F_lq")));
     EXPECT_TRUE(player.sees(player.picture("Spvp-storeicon03.png").in(award("Horns"))));
     EXPECT_TRUE(player.sees(player.picture("bonusicon-01.png").in(award("Nothing"))));
     EXPECT_FALSE(player.seesPicture("bonus-card-bg.png"));
@@ -162,9 +163,9 @@ TEST_F(AwardsCentre, FailuresLeaveTheListUsable) {
     openTab("Msg_cjjl");
     acknowledge("s_Tips3");
     realm.dropNext("get_award.php");
-    claim("Day 1");
+    claim(dayTitle(1));
     acknowledge("F_wlbgl_cs");
-    EXPECT_TRUE(isStamped("Day 1"));
+    EXPECT_TRUE(isStamped(dayTitle(1)));
     realm.answerNext("day_task.php", R"({"result":"1"})");
     openTab("Msg_yqm");
     EXPECT_TRUE(shows("LoginScene"));

@@ -32,7 +32,7 @@ TEST_F(PromisedAwards, TheFirstPurchaseEarnsItsCard) {
     goBack();
 
     enterAchievements();
-    claim("Patron");
+    claim(title("purchase"));
     EXPECT_TRUE(shows("CardInfo"));
     logInAgain();
     EXPECT_TRUE(hero().hasCollected("56"));
@@ -56,8 +56,8 @@ TEST_F(PromisedAwards, CodesAndInvitationsPayBothSides) {
     redeem("welcome1");
     redeem("holdfast");
     enterAchievements();
-    for (const char* title : {"Recruiter", "Honoured Guest", "Magic Words", "Magic Words"}) claim(title);
-    EXPECT_TRUE(isStamped("Magic Words"));
+    for (const char* name : {"invitations", "invited", "codes", "codes"}) claim(title(name));
+    EXPECT_TRUE(isStamped(title("codes")));
 
     logInAgain();
     EXPECT_EQ(hero().gold, gold + 15000);

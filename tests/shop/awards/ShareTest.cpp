@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/ui/CutomWaitingView.h"
@@ -15,9 +16,22 @@ using testing::HasSubstr;
 
 class Sharing : public AwardsTest {
 protected:
-    void shareBy(std::string_view picture = "Stext-bn1-EN.png") {
+    /// By default to the first network on offer: the mainland's in its language, and the others' elsewhere.
+    void shareBy(std::string_view picture = "Stext-bn1*.png") {
         player.tapPicture(picture);
         player.wait(0.1);
+    }
+    /// A text of the language's list as the panel shows it, with the level, if given, and the game's name put in.
+    static std::string listText(int index, std::optional<int> level = {}) {
+        std::string text = WeiBoShareView::kTextLists.load()[index].asString();
+        if (level) fillPlaceholder(text, "level", std::to_string(*level));
+        fillPlaceholder(text, "Name", game::text("Msg_GameName"));
+        return text;
+    }
+    /// What the open panel names the download by, if anything.
+    std::string downloadCaption() {
+        const std::string caption = text("Msg_xzdz") + ":";
+        return player.seesLabel(caption) ? caption : "";
     }
     std::int64_t awardsAsked() {
         std::int64_t times = 0;
@@ -27,19 +41,23 @@ protected:
 };
 
 TEST_F(Sharing, AbroadOnlyAnInvitationCarriesTheCode) {
+    if (player.host.country == "CN") player.host.country = "US";  // The mainland's own are tested below.
     startAtHome();
     offerShare(SHARETYPE::Invitation);
     EXPECT_FALSE(player.seesPicture("Stext-bn1.png"));
+    std::string second = listText(8);
+    fillPlaceholder(second, "invitation", hero().invitationCode);
+    fillPlaceholder(second, "server", ServerList::share().name);
+    const std::string download = downloadCaption();
     shareBy();
+    // The store's address stays at home, even where the panel names the download.
     EXPECT_EQ(player.host.lastCall("shareFacebook"),
-              format("I am playing Brakenhold. Come and hold the keep with me! Join me on {} and enter my code {}.  "
-                     "#Brakenhold   |",
-                     ServerList::share().name, hero().invitationCode));
+              format("{} {} {} {} |", listText(0), second, text("Msg_lscs"), download));
     acknowledge("Msg_fxcg");
 
     offerShare(SHARETYPE::EquipmentLevel, {.equipmentLevel = 30, .picturePath = "gear.png"});
     shareBy("Stext-bn2-EN.png");
-    EXPECT_EQ(player.host.lastCall("shareTwitter"), "I have forged Level 30 gear in Brakenhold! #Brakenhold |gear.png");
+    EXPECT_EQ(player.host.lastCall("shareTwitter"), listText(5, 30) + text("Msg_lscs") + download + "|gear.png");
 }
 
 TEST_F(Sharing, TheMainlandNetworksHaveTheirOwnMessages) {
@@ -91,7 +109,7 @@ TEST_F(Sharing, OnlyRareEventsEarnTheAwardWhichIsADailyTask) {
     const int gems = hero().gems;
     enterAwards();
     openTab("Msg_yqm");
-    claim("Town Crier");
+    claim(title("task.share"));
     EXPECT_EQ(hero().gems, gems + 20);
 }
 
@@ -111,7 +129,7 @@ TEST_F(Sharing, AHostThatCannotAnswerIsAFailure) {
         EXPECT_FALSE(player.sees<WeiBoShareView>());
     }
     player.host.getStatus = [] { return static_cast<int>(ShareStatus::Shared); };
-    player.host.shareFacebook = nullptr;
+    (language() == Language::SimplifiedChinese ? player.host.shareSina : player.host.shareFacebook) = nullptr;
     offerShare(SHARETYPE::Invitation);
     shareBy();
     acknowledge("Msg_fxsb");
@@ -120,7 +138,7 @@ TEST_F(Sharing, AHostThatCannotAnswerIsAFailure) {
 TEST_F(Sharing, ALevelTextWithoutItsPlaceholderBuildsNothing) {
     startAtHome();
     // Replaces the link to the built pack, not the file behind it.
-    const std::string file = downloadPath("WeiBoTextList_e_f.plist");
+    const std::string file = downloadPath(WeiBoShareView::kTextLists.file());
     ASSERT_EQ(std::remove(file.c_str()), 0);
     std::ofstream(file) << writePropertyList(Json::Array(10, "Name"));
     const auto panel = WeiBoShareView::WeiBoViewShare();

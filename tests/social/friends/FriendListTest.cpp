@@ -65,7 +65,7 @@ TEST_F(FriendsList, CallsGiftsAndBlessingsAreSent) {
 
     act("Ann", "F_dzh");
     EXPECT_EQ(realm.lastBody("sendGift_.php"), format("friend={}&type=1&DeviceID=test", ann));
-    EXPECT_TRUE(player.sees(player.labelContaining("You can greet 4 more")));
+    EXPECT_TRUE(player.sees(player.labelContaining(text("F_nyjx") + "4" + text("F_hyzstl"))));
     EXPECT_FALSE(bar().isVisible());
     acknowledge("F_zscg");
     act("Ann", "F_slw");
@@ -74,7 +74,8 @@ TEST_F(FriendsList, CallsGiftsAndBlessingsAreSent) {
 
     EXPECT_TRUE(shows("Particles"));
     tapInRow("Ann", "F_hd");
-    EXPECT_TRUE(player.seesLabel("I have just reached level 12!"));
+    EXPECT_TRUE(player.seesLabel(
+        engine::replaceAll(std::string(realm::kOccasion.in(static_cast<int>(language()))), "#", "12")));
     player.tapText("F_szf");
     player.tapText("F_Tipszf");
     acknowledge("F_zfhycg");
@@ -260,7 +261,7 @@ TEST_F(GiftBox, AcceptingGivesStaminaFriendshipAndCards) {
     arrange([](realm::Player& me) { me.spend(realm::Currency::Stamina, 100); });
     startAtFriends();
     tapRow("Fbonus-20");
-    EXPECT_THAT(player.picture("friends-gift.png").nth(0).text(), HasSubstr("Ann says hello."));
+    EXPECT_THAT(player.picture("friends-gift.png").nth(0).text(), HasSubstr("Ann" + text("F_GiftTips1")));
     claim("F_GiftTips1");
     acknowledge("F_lqcg");
     EXPECT_TRUE(player.seesLabel("317"));
