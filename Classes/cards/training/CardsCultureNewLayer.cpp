@@ -93,6 +93,7 @@ void CardsCultureNewLayer::addCaptions(Menu& menu) {
         .anchor(0.5f, 1)
         .at(title.bounds().at(0.5f, 0) - Point(0, 0.04f * visible().height()));
 
+    waiting_ = preview_->add(sprite("cards-gainWait.png")).atFraction(0.5f, 0.5f);
     attackGain_ = preview_->add(label("", 18, kGainColour)).atFraction(0.6f, 0.76f);
     lifeGain_ = preview_->add(label("", 18, kGainColour)).atFraction(0.6f, 0.26f);
     // Each gain's icon goes with its line, so that the row of the gain not shown stays empty.
@@ -202,6 +203,7 @@ void CardsCultureNewLayer::updateDisplayBySpendGroom() {
     lifeGain_->setVisible(liquid.raisesLife());
     attackGain_->setText(format("{}: + {}", text("L_atk"), liquid.gain()));
     attackGain_->setVisible(!liquid.raisesLife());
+    waiting_->setVisible(false);
 
     const int level = trainee_.card->trainingLevel(liquid.kind);
     // Past 100 the figure tells the player that some of the stacked liquids are spent for nothing.
@@ -218,6 +220,7 @@ void CardsCultureNewLayer::removeAllCailiaoSpr() {
 void CardsCultureNewLayer::clearLiquidSlot() {
     placed_.clear();
     for (Label* figure : {attackGain_, lifeGain_, chance_}) figure->setVisible(false);
+    waiting_->setVisible(true);
     liquids_->showCardGroomsData(trainee_.card);
 }
 

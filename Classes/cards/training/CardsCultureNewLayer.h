@@ -76,6 +76,7 @@ private:
     MenuItem* deckTab_ = nullptr;
     MenuItem* bagTab_ = nullptr;
     Sprite* preview_ = nullptr;
+    Sprite* waiting_ = nullptr;  // the preview's faint marks while no gain is shown
     Sprite* cardSlot_ = nullptr;
     Sprite* liquidSlot_ = nullptr;
     LiquidPanel* liquids_ = nullptr;

@@ -20,7 +20,10 @@ std::string rangeText(UpgradePreview::Range range) { return format("{}~{}", rang
 
 }  // namespace
 
-TargetPanel::TargetPanel() : Sprite(Asset("pick_bg.png").path) {}
+// Until a target is shown, the level's hollow holds a faint mark in its middle.
+TargetPanel::TargetPanel() : Sprite(Asset("pick_bg.png").path) {
+    add(sprite("cards-levelWait.png")).atFraction(0.23f, 0.8f);
+}
 
 void TargetPanel::showTarget(const Card& card) {
     removeAllChildren();

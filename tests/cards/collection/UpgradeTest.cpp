@@ -137,7 +137,9 @@ TEST_F(Upgrade, ExplainsWhatCannotBeDone) {
     EXPECT_FALSE(player.text("L_qxcl").enabled()) << "there is no target";
     target(kExperienceCard);
     acknowledge("L_cpsjTips9");
+    EXPECT_TRUE(player.seesPicture("cards-levelWait.png")) << "the level's hollow still waits for a target";
     target(1);
+    EXPECT_FALSE(player.seesPicture("cards-levelWait.png")) << "no mark under the target's lines";
     upgrade();
     acknowledge("L_cpsjTips1");
     feed(kExperienceCard);

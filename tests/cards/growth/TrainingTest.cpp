@@ -24,7 +24,9 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     const Ptr<Card> card = hero().deck[0];
     const auto [attack, life] = std::pair(card->atk, card->hp);
     placeTrainee(19);
+    EXPECT_TRUE(player.seesPicture("cards-gainWait.png")) << "the preview waits for a liquid";
     pour(7, 3);
+    EXPECT_FALSE(player.seesPicture("cards-gainWait.png")) << "no mark beside the gain shown";
     EXPECT_TRUE(player.seesLabel(text("L_atk") + ": + 3") && player.seesLabel(text("L_cgl") + " 180%"))
         << "three liquids at 60 each, the gain of one: " << player.screen();
     EXPECT_TRUE(player.seesPicture("cards-gainATK.png") && !player.seesPicture("cards-gainHP.png"))
@@ -38,6 +40,7 @@ TEST_F(Training, StackedLiquidsRaiseTheChanceAndAreSpentOnce) {
     EXPECT_TRUE(player.seesLabel(text("L_pykpTips4") + "+3") && player.heard("Strengthen.wav"));
     player.tapText("L_define");
     EXPECT_FALSE(player.seesLabel(text("L_atk") + ": + 3"));
+    EXPECT_TRUE(player.seesPicture("cards-gainWait.png")) << "the liquids are spent, so it waits again";
 
     pour(1, 2);
     EXPECT_TRUE(player.seesLabel(text("L_life") + ": + 2") && player.seesLabel(text("L_cgl") + " 100%"))
