@@ -48,8 +48,7 @@ protected:
         // hand is seen where it sets out.
         Node* rowHand = player.picture("Lclick-*").find();
         if (Node* hand = rowHand ? rowHand : player.picture("click-*").find()) {
-            for (const Label* under :
-                 coversLabelsByRule() ? std::vector<const Label*>() : support::labelsUnder(player, *hand)) {
+            for (const Label* under : support::labelsUnder(player, *hand)) {
                 // Elsewhere a tapping hand leaves the caption of its button whole, unless the rules fix its point.
                 const bool mayTouch = rowHand != nullptr || !gesture.isTap() || tapsWhereTheRulesSay();
                 EXPECT_TRUE(mayTouch && isRingOnItsCaption(*under, gesture.from, rowHand != nullptr))
@@ -63,14 +62,12 @@ protected:
         support::imitate(player, gesture);
     }
 
-    /// As the game's rules place them, the deck editor's tip stands in the middle of the screen, on its hand's way from
-    /// the spare cards to a slot, and the making lesson's hand taps a material's picture, right above its name and
-    /// count.
     /// The rules fix the points that the hand taps on the chapter map (a chapter, the awards, the first stage), in the
     /// shop (the first draw's Buy) and in battle (the end of the turn), each on or beside its caption.
     bool tapsWhereTheRulesSay() { return shows("MapLayer") || shows("ShopLayer") || shows("GameScene"); }
+    /// As the game's rules place them, the deck editor's tip stands in the middle of the screen, on its hand's way from
+    /// the spare cards to a slot.
     bool coversItsTipByRule() const { return player.seesText("helpCardEit"); }
-    bool coversLabelsByRule() const { return player.seesText("addHelpNum25"); }
 };
 
 }  // namespace game

@@ -89,13 +89,14 @@ bool anyDrawnPoint(const Node& hand, const std::function<bool(Point)>& seen) {
     const Rect part = sprite->frame().rect;
     const Bitmap bitmap = texture->rasterise(1).bitmap;
     const std::vector<Colour> pixels = bitmap.straightPixels();
-    const Rect drawn = hand.worldBounds();
-    const float scale = drawn.width() / part.width();
+    // Through the hand's own transform, so that a turned hand is seen as it is drawn.
+    const Transform toWorld = hand.toWorldTransform();
+    const float scale = hand.width() / part.width();
     for (int y = int(part.origin.y); y < int(part.origin.y + part.height()) && y < bitmap.height; ++y) {
         for (int x = int(part.origin.x); x < int(part.origin.x + part.width()) && x < bitmap.width; ++x) {
             if (pixels[std::size_t(y) * bitmap.width + x].a < 128) continue;
-            const Point fromMiddle = Point(x + 0.5f, y + 0.5f) - part.centre();
-            if (seen(drawn.centre() + Point(fromMiddle.x, -fromMiddle.y) * scale)) return true;
+            const Point local((x + 0.5f - part.origin.x) * scale, (part.origin.y + part.height() - y - 0.5f) * scale);
+            if (seen(toWorld.apply(local))) return true;
         }
     }
     return false;
@@ -135,8 +136,8 @@ Gesture watchHand(Player& player) {
     player.until([&] { return seesHand(player); }, "a hand", kPatience);
     const bool atBar = player.seesPicture(kRowHand);
     const Ptr<Node> hand(&player.picture(atBar ? kRowHand : kPlainHand).node());
-    const Point offset = fingertip(*hand);
-    const auto tip = [&] { return hand->worldBounds().centre() + offset; };
+    const Point offset = hand->size().centre() + fingertip(*hand);
+    const auto tip = [&] { return hand->toWorldTransform().apply(offset); };
     if (atBar) {
         player.wait(1);  // It may glide there first.
         return {tip(), tip()};

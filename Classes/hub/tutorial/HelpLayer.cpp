@@ -153,6 +153,15 @@ void HelpLayer::helpAnimation(Point point, bool lClick) {
     tappingHand_->run(act::forever(act::sequence(tap(hand, act::AfterAnimation::KeepLastFrame), act::delay(0.2f))));
 }
 
+void HelpLayer::tapFromSide(Point palm, Point shift, float turn) {
+    // The click hand's fingertip stands above its palm (see its picture).
+    const Point fingertip(0, ConfigGeneralMethod::isFrameLong() ? 45 : 37);
+    helpAnimation(palm + fingertip + shift, false);
+    const Size size = tappingHand_->size();
+    tappingHand_->setAnchor(Point(0.5f + fingertip.x / size.width, 0.5f + fingertip.y / size.height));
+    tappingHand_->setRotation(turn);
+}
+
 void HelpLayer::pointAtRow(int index) { helpAnimation(rowPoint(index), true); }
 
 void HelpLayer::HelpMoveAton5(Point from, Point to) {

@@ -57,6 +57,9 @@ public:
 
     /// A hand that taps in place. The L-click hand is the one for the frame bar's rows.
     void helpAnimation(Point point, bool lClick);
+    /// The tapping click hand with its fingertip `shift` beside where it would tap at `palm`, turned about the
+    /// fingertip by `turn` degrees (clockwise), so that it comes from the side where it covers no caption.
+    void tapFromSide(Point palm, Point shift, float turn);
     /// A hand that glides, over and over.
     void HelpMoveAton5(Point from, Point to);
     /// A hand that glides once and then taps.

@@ -65,7 +65,9 @@ void showPlacingDrawing(HelpLayer& overlay) {
 
 void showMaterial(HelpLayer& overlay) {
     overlay.helpAll(HelpLayer::kTipPicture, visible().centre(), textOf(Step::InspectMaterial));
-    overlay.helpAnimation(centreTimes(0.45f, 1.4f), false);
+    // From the right, over the panel's free middle, onto the material's picture above its name and count.
+    constexpr float kFromTheRight = -75;
+    overlay.tapFromSide(centreTimes(0.45f, 1.4f), Point(20, 25), kFromTheRight);
 }
 
 /// Where the hand goes in the card or the equipment menu, if a lesson is due there.
