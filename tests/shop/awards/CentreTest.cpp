@@ -26,7 +26,11 @@ TEST_F(AwardsCentre, ALoginAwardIsPaidStampedAndGoneFromTheCounts) {
         return player.text("Msg_dljl").centre().x - player.ofClass("MenuItem").with(player.text("Msg_dljl")).centre().x;
     };
     EXPECT_LT(captionFromMiddle(), -10) << "the caption keeps clear of the badge on the tab's right end";
-    EXPECT_EQ(player.picture("bonus-card-bg.png").text().find(text("Msg_zdl") + "|6"), 0);
+    // Six days to go; Russian words the days by the number's ending, in the last label, and adds no suffix.
+    const std::string daysToGo = language() == Language::Russian
+                                     ? format("|6|{}|", text("L_tips_t_5"))
+                                     : format("|6{}|{}|", text("Msg_days"), text("Msg_klq"));
+    EXPECT_EQ(player.picture("bonus-card-bg.png").text().find(text("Msg_zdl") + daysToGo), 0);
     EXPECT_FALSE(claimButton(dayTitle(2)).enabled());
     for (engine::Node* off : player.picture("levelup-BN-off.png").in(award(dayTitle(2))).all()) {
         EXPECT_EQ(off->colour(), colour::white) << "the picture says by itself that it cannot be claimed yet";
