@@ -87,9 +87,13 @@ std::optional<Point> menuPoint(Step menu) {
 
 template <Step menu>
 void pointIntoMenu(HelpLayer& overlay) {
-    // The menu's point lies on the end of a long caption, so the fingertip taps beside it, on the same button.
-    constexpr Point kBesideTheCaption{45, 0};
-    if (const auto point = menuPoint(menu)) overlay.helpAnimation(*point + kBesideTheCaption, false);
+    // The menu's points lie on the end of a long caption, training's further in, so the fingertip taps beside the
+    // caption, in the button's right quarter.
+    constexpr float kBesideTheCaption = 155;
+    if (const auto point = menuPoint(menu)) {
+        const float pastTheCaption = visible().centre().x + kBesideTheCaption;
+        overlay.helpAnimation({std::max(point->x, pastTheCaption), point->y}, false);
+    }
 }
 
 constexpr StepScript kScripts[] = {
