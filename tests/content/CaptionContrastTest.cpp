@@ -7,8 +7,7 @@
 #include <string>
 
 #include "Classes/foundation/ui/Layout.h"
-#include "engine/backends/raster/Bitmap.h"
-#include "engine/core/Files.h"
+#include "tests/content/Pictures.h"
 
 namespace {
 
@@ -42,11 +41,10 @@ float luminanceAt(const Bitmap& picture, int x, int y) {
 }
 
 TEST(CaptionContrastTest, AFixedCaptionColourReadsOnEveryPartOfItsPictureThatTheCaptionCovers) {
-    for (const char* folder : {"NewResourceNext", "ResourceNarrowNext"}) {
+    for (const char* folder : pictures::kFrameFolders) {
         for (const Caption& caption : kCaptions) {
             SCOPED_TRACE(std::string(folder) + "/" + caption.picture);
-            const Bitmap picture =
-                engine::readPng(engine::files::contentFolder() + "/download/" + folder + "/" + caption.picture);
+            const Bitmap picture = pictures::read(folder, caption.picture);
             ASSERT_FALSE(picture.empty());
             const auto column = [&](float fraction) { return static_cast<int>(fraction * picture.width); };
             const auto row = [&](float fraction) { return static_cast<int>((1 - fraction) * picture.height); };

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/backends/raster/Bitmap.h"
-#include "engine/core/Files.h"
+#include "tests/content/Pictures.h"
 
 namespace {
 
@@ -21,10 +20,9 @@ int brightness(const engine::Bitmap& picture, int x, int y) {
 }
 
 TEST(CardBackTest, NoEdgeRunsBetweenTheRaceAndTheFirstSkill) {
-    for (const char* folder : {"NewResourceNext", "ResourceNarrowNext"}) {
+    for (const char* folder : pictures::kFrameFolders) {
         SCOPED_TRACE(folder);
-        const engine::Bitmap side =
-            engine::readPng(engine::files::contentFolder() + "/download/" + folder + "/Cback01.png");
+        const engine::Bitmap side = pictures::read(folder, "Cback01.png");
         ASSERT_FALSE(side.empty());
         const float h = static_cast<float>(side.height);
         const int top = static_cast<int>((1 - kRace) * h), bottom = static_cast<int>((1 - kFirstTitle) * h);

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/backends/raster/Bitmap.h"
-#include "engine/core/Files.h"
+#include "tests/content/Pictures.h"
 
 namespace {
 
@@ -31,12 +30,11 @@ float brightness(const Bitmap& picture, float x, float y) {
 }
 
 TEST(SwitchTest, TheLampOfASwitchThatIsOnLightsTheFaceAroundItsBox) {
-    for (const char* folder : {"NewResourceNext", "ResourceNarrowNext"}) {
+    for (const char* folder : pictures::kFrameFolders) {
         for (const Switch& shown : kSwitches) {
             SCOPED_TRACE(std::string(folder) + "/" + shown.on);
-            const std::string pictures = engine::files::contentFolder() + "/download/" + folder + "/";
-            const Bitmap on = engine::readPng(pictures + shown.on);
-            const Bitmap off = engine::readPng(pictures + shown.off);
+            const Bitmap on = pictures::read(folder, shown.on);
+            const Bitmap off = pictures::read(folder, shown.off);
             ASSERT_FALSE(on.empty());
             ASSERT_FALSE(off.empty());
             const float h = static_cast<float>(on.height);
