@@ -17,11 +17,7 @@
 namespace game {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kBattlesPerSkill = 40;
-#else
-constexpr int kBattlesPerSkill = 160;
-#endif
+constexpr int kBattlesPerSkill = kUnderSanitizer ? 40 : 160;
 
 /// Plays a battle at once and notes every sheet that its records would load beyond what it loaded ahead.
 class Preloading : public BattlePresenter, public EffectPlayer {

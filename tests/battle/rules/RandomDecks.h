@@ -7,6 +7,13 @@
 
 namespace game {
 
+/// Whether the tests run under a sanitizer, where a battle takes many times longer: the seeded ones then play fewer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kUnderSanitizer = true;
+#else
+inline constexpr bool kUnderSanitizer = false;
+#endif
+
 inline CardList randomDeck(Random& random, int size) {
     const std::span<const SkillRow> skills = allSkills();
     CardList deck;

@@ -5,14 +5,9 @@
 namespace game {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kBattles = 5'000;
+constexpr int kBattles = kUnderSanitizer ? 5'000 : 100'000;
 // The step loop is flattened into one body, in which the address sanitizer gives every local a slot of its own.
-constexpr std::ptrdiff_t kStackAllowance = 512 * 1024;
-#else
-constexpr int kBattles = 100'000;
-constexpr std::ptrdiff_t kStackAllowance = 16 * 1024;
-#endif
+constexpr std::ptrdiff_t kStackAllowance = (kUnderSanitizer ? 512 : 16) * 1024;
 constexpr int kShards = 20;
 constexpr int kReplayEvery = 10;
 

@@ -10,11 +10,7 @@
 namespace game {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kSeedsPerShard = 4;
-#else
-constexpr int kSeedsPerShard = 40;
-#endif
+constexpr int kSeedsPerShard = kUnderSanitizer ? 4 : 40;
 constexpr int kShards = 6;
 constexpr float kFrameSeconds = 0.1f;
 /// No skill takes so long without anything changing.
