@@ -24,37 +24,44 @@ float initCardProbaility(const Battle& battle) {
     return battle.worldBoss ? kBonuses[settings().getBool("gems_boss") + settings().getBool("gold_boss")] : 0;
 }
 
-CardList initMyCards(float bonus) {
+/// A battle never fights with the player's own cards: it makes copies, side by side in the side's store.
+BattleRow initMyCards(Side& side, float bonus) {
     const auto inspired = [bonus](int value) {
         return whole(static_cast<float>(value) + static_cast<float>(value) * bonus);
     };
-    CardList cards;
+    side.copies.reserve(hero().deck.size());  // Never more: the deck refers to them.
+    BattleRow cards;
     cards.reserve(hero().deck.size());
     for (const Card* original : hero().deck) {
         if (original->re) continue;
-        Card& copy = *cards.emplace_back(make<Card>());
+        Card& copy = side.copies.emplace_back();
         copy.copyCard(*original);
         copy.setStats(inspired(original->orgLife), inspired(original->orgAttack));
+        cards.push_back(&copy);
     }
     return cards;
 }
 
-CardList initEnemyCards() {
-    for (int id = kFirstOpponentCardId; Card * card : enemy().deck) {
+BattleRow initEnemyCards(Side& side) {
+    side.held = enemy().deck;
+    BattleRow cards;
+    cards.reserve(side.held.size());
+    for (int id = kFirstOpponentCardId; Card * card : side.held) {
         card->inGraveyard = false;
         card->id = std::to_string(id++);
+        cards.push_back(card);
     }
-    return enemy().deck;
+    return cards;
 }
 
 /// Draws one card after another from those left, which keep their order. A tree of counts finds the drawn one, so
 /// that a long deck costs no more per card than a short one.
-CardList shuffled(Battle& battle, SideId id, CardList cards) {
+BattleRow shuffled(Battle& battle, SideId id, const BattleRow& cards) {
     const int count = static_cast<int>(cards.size());
     std::vector<int> left(count + 1);  // Node n counts the cards left among the n & -n up to the n-th.
     for (int node = 1; node <= count; ++node) left[node] = node & -node;
     const int top = static_cast<int>(std::bit_floor(static_cast<unsigned>(count)));
-    CardList order;
+    BattleRow order;
     order.reserve(cards.size());
     for (int rest = count; rest > 0; --rest) {
         int position = battle.draw(rest);
@@ -65,16 +72,16 @@ CardList shuffled(Battle& battle, SideId id, CardList cards) {
             passed += step;
             position -= left[passed];
         }
-        order.push_back(std::move(cards[passed]));
+        order.push_back(cards[passed]);
         for (int node = passed + 1; node <= count; node += node & -node) --left[node];
     }
     return order;
 }
 
-void deal(Battle& battle, SideId id, CardList cards) {
+void deal(Battle& battle, SideId id, const BattleRow& cards) {
     Side& side = battle.side(id);
     side.budget = battle.worldBoss ? kWorldBossBudget : budgetAfter(side.level, 0);
-    side.deck = shuffled(battle, id, std::move(cards));
+    side.deck = shuffled(battle, id, cards);
     side.hand.reserve(kRowSize);
     side.field.reserve(kRowSize);
     side.graveyard.reserve(side.deck.size());
@@ -154,10 +161,9 @@ Card* bestSingle(const Side& side, const ShortList<int>& costs) {
 /// is full of the dead: so they are searched first.
 bool hasLivingCard(const Side& side) {
     const auto alive = [](const Card* card) { return card->isAlive(); };
-    const auto deckAlive = [](const Ptr<Card>& card) { return card->isAlive(); };
     const auto undrawn = side.deck.begin() + side.drawn;
     return std::ranges::any_of(side.hand, alive) || std::ranges::any_of(side.field, alive) ||
-           std::any_of(undrawn, side.deck.end(), deckAlive) || std::any_of(side.deck.begin(), undrawn, deckAlive);
+           std::any_of(undrawn, side.deck.end(), alive) || std::any_of(side.deck.begin(), undrawn, alive);
 }
 
 bool isBeaten(const Side& side) { return side.life == 0 || (!side.deck.empty() && !hasLivingCard(side)); }
@@ -167,8 +173,8 @@ bool isBeaten(const Side& side) { return side.life == 0 || (!side.deck.empty() &
 void InitData(Battle& battle) {
     battle.player = {.level = hero().level, .life = hero().life, .maxLife = hero().maxLife};
     battle.opponent = {.level = enemy().level, .life = enemy().life, .maxLife = enemy().maxLife};
-    deal(battle, SideId::Player, initMyCards(initCardProbaility(battle)));
-    deal(battle, SideId::Opponent, initEnemyCards());
+    deal(battle, SideId::Player, initMyCards(battle.player, initCardProbaility(battle)));
+    deal(battle, SideId::Opponent, initEnemyCards(battle.opponent));
 }
 
 int budgetAfter(int level, int rounds) {

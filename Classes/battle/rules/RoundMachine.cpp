@@ -269,7 +269,7 @@ void RoundMachine::quzhu() {
     if (toHand) {
         owner.hand.push_back(card);
     } else {
-        const auto place = std::ranges::find(owner.deck, card, &Ptr<Card>::get);
+        const auto place = std::ranges::find(owner.deck, card);
         std::rotate(place, place + 1, owner.deck.end());
         --owner.drawn;
     }

@@ -12,7 +12,7 @@ enum class SideId { Player = 0, Opponent = 1 };
 
 constexpr SideId otherSide(SideId side) { return side == SideId::Player ? SideId::Opponent : SideId::Player; }
 
-/// Cards that a side's deck owns.
+/// Cards of a side's deck.
 using BattleRow = std::vector<Card*>;
 
 /// Null for a position outside the row.
@@ -21,8 +21,8 @@ inline Card* cardAt(const BattleRow& row, int index) {
 }
 
 struct Side {
-    CardList deck;  ///< Every card of the side, in drawing order, for the whole battle.
-    int drawn = 0;  ///< How many of them have been drawn.
+    BattleRow deck;  ///< Every card of the side, in drawing order, for the whole battle.
+    int drawn = 0;   ///< How many of them have been drawn.
     BattleRow hand;
     BattleRow field;  ///< Dead cards keep their place until the turn ends.
     BattleRow graveyard;
@@ -31,6 +31,11 @@ struct Side {
     int life = 0;
     int maxLife = 0;
     int budget = 0;
+
+    /// What the deck refers to: the battle copies of the player's cards, made side by side, or references to the
+    /// opponent record's own cards, which fight as they are.
+    std::vector<Card> copies;
+    CardList held;
 
     bool handIsFull() const { return std::ssize(hand) >= kRowSize; }
     bool fieldIsFull() const { return std::ssize(field) >= kRowSize; }

@@ -19,7 +19,7 @@ void opponentLife(Battle& battle, int life) { battle.opponent.life = life; }
 void rounds(Battle& battle, int round) { battle.round = round; }
 
 void deadOpponents(Battle& battle, int count) {
-    for (int i = 0; i < count; ++i) battle.opponent.deck.push_back(makeCard(0, 1));
+    for (int i = 0; i < count; ++i) dealt(battle.opponent, makeCard(0, 1));
 }
 
 /// Wears a piece of that level, if it is positive, and holds one of every level.
@@ -73,7 +73,7 @@ TEST_F(ConditionTest, EachHoldsUpToItsThreshold) {
         Battle battle({}, random);
         battle.player.maxLife = 1000;
         for (int i = 0; i < 8; ++i) {
-            Card* card = battle.player.deck.emplace_back(makeCard(1, 1));
+            Card* card = dealt(battle.player, makeCard(1, 1));
             card->level = 4;
             card->star = 5;
         }

@@ -108,7 +108,7 @@ private:
     }
 
     static std::uint64_t position(const Side& side, const Card* card) {
-        return static_cast<std::uint64_t>(std::ranges::find(side.deck, card, &Ptr<Card>::get) - side.deck.begin());
+        return static_cast<std::uint64_t>(std::ranges::find(side.deck, card) - side.deck.begin());
     }
 
     /// A card by its side and place in the deck, so that an effect shown on another card with the same numbers counts.

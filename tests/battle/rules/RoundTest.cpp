@@ -77,8 +77,7 @@ TEST_F(RoundTest, TheChoiceFillsTheBudget) {
     };
     for (const auto& row : cases) {
         Side side{.budget = row.budget};
-        for (const auto& [cost, attack] : row.hand)
-            side.hand.push_back(side.deck.emplace_back(makeCard(1, attack, cost)));
+        for (const auto& [cost, attack] : row.hand) side.hand.push_back(dealt(side, makeCard(1, attack, cost)));
         std::vector<int> chosen;
         for (const Card* card : FightingLogic::FightingAI(side)) {
             chosen.push_back(static_cast<int>(std::ranges::find(side.hand, card) - side.hand.begin()));
@@ -93,7 +92,7 @@ TEST_F(RoundTest, TheChoicePaysTheRebirthSurcharge) {
     const Ptr<Card> reborn = makeCard(1, 1, 5);
     reborn->star = 5;
     reborn->born = 1;
-    for (const Ptr<Card>& card : {reborn, makeCard(1, 1, 4)}) side.hand.push_back(side.deck.emplace_back(card));
+    for (const Ptr<Card>& card : {reborn, makeCard(1, 1, 4)}) side.hand.push_back(dealt(side, card));
     const ShortList<Card*> choice = FightingLogic::FightingAI(side);
     ASSERT_EQ(choice.size(), 1);
     EXPECT_EQ(choice[0], side.hand[1]) << "the reborn card costs 8";

@@ -42,6 +42,12 @@ inline Ptr<Card> makeCard(int life, int attack, int cost = 1, const std::vector<
     return card;
 }
 
+/// Adds a card to the side's deck, which holds a reference to it as it does to the opponent record's cards.
+inline Card* dealt(Side& side, Ptr<Card> card) {
+    side.held.push_back(card);
+    return side.deck.emplace_back(card);
+}
+
 class RulesTest : public testing::Test {
 protected:
     void TearDown() override { releaseSingletons(); }

@@ -49,7 +49,7 @@ const Fighter kTerran{.race = Race::Terran};
 template <int Count>
 void bury(Battle& battle) {
     for (int i = 0; i < Count; ++i) {
-        Card* card = battle.player.deck.emplace_back(makeCard(700 + i, 70));
+        Card* card = dealt(battle.player, makeCard(700 + i, 70));
         card->hp = card->atk = 0;
         battle.player.graveyard.push_back(card);
     }
@@ -318,7 +318,7 @@ void lineUp(Battle& battle, SideId id, const std::vector<Fighter>& fighters) {
     side.life = side.maxLife = kHeroLife;
     battle.actingSide = id;
     for (const Fighter& fighter : fighters) {
-        Card* card = side.deck.emplace_back(makeCard(fighter.orgLife, fighter.atk));
+        Card* card = dealt(side, makeCard(fighter.orgLife, fighter.atk));
         card->hp = fighter.hp;
         card->race = fighter.race;
         card->list_id = fighter.kind;
