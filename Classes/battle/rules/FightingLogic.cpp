@@ -25,63 +25,48 @@ float initCardProbaility(const Battle& battle) {
 }
 
 /// A battle never fights with the player's own cards: it makes copies, side by side in the side's store.
-BattleRow initMyCards(Side& side, float bonus) {
+void initMyCards(Side& side, float bonus) {
     const auto inspired = [bonus](int value) {
         return whole(static_cast<float>(value) + static_cast<float>(value) * bonus);
     };
     side.copies.reserve(hero().deck.size());  // Never more: the deck refers to them.
-    BattleRow cards;
-    cards.reserve(hero().deck.size());
+    side.deck.reserve(hero().deck.size());
     for (const Card* original : hero().deck) {
         if (original->re) continue;
         Card& copy = side.copies.emplace_back();
         copy.copyCard(*original);
         copy.setStats(inspired(original->orgLife), inspired(original->orgAttack));
-        cards.push_back(&copy);
+        side.deck.push_back(&copy);
     }
-    return cards;
 }
 
-BattleRow initEnemyCards(Side& side) {
+void initEnemyCards(Side& side) {
     side.held = enemy().deck;
-    BattleRow cards;
-    cards.reserve(side.held.size());
+    side.deck.reserve(side.held.size());
     for (int id = kFirstOpponentCardId; Card * card : side.held) {
         card->inGraveyard = false;
         card->id = std::to_string(id++);
-        cards.push_back(card);
+        side.deck.push_back(card);
     }
-    return cards;
 }
 
-/// Draws one card after another from those left, which keep their order. A tree of counts finds the drawn one, so
-/// that a long deck costs no more per card than a short one.
-BattleRow shuffled(Battle& battle, SideId id, const BattleRow& cards) {
-    const int count = static_cast<int>(cards.size());
-    std::vector<int> left(count + 1);  // Node n counts the cards left among the n & -n up to the n-th.
-    for (int node = 1; node <= count; ++node) left[node] = node & -node;
-    const int top = static_cast<int>(std::bit_floor(static_cast<unsigned>(count)));
-    BattleRow order;
-    order.reserve(cards.size());
-    for (int rest = count; rest > 0; --rest) {
-        int position = battle.draw(rest);
+/// Draws one card after another from those left, which keep their order, and puts it after those drawn before: so
+/// the deck is shuffled in place, moving no more than the cards that the drawn one passes.
+void shuffle(Battle& battle, SideId id) {
+    BattleRow& deck = battle.side(id).deck;
+    for (auto next = deck.begin(); next != deck.end(); ++next) {
+        const int position = battle.draw(static_cast<int>(deck.end() - next));
         if (id == SideId::Opponent) log("{}----", position);
-        int passed = 0;  // The cards before the drawn one, left or not.
-        for (int step = top; step > 0; step /= 2) {
-            if (passed + step > count || left[passed + step] > position) continue;
-            passed += step;
-            position -= left[passed];
-        }
-        order.push_back(cards[passed]);
-        for (int node = passed + 1; node <= count; node += node & -node) --left[node];
+        Card* drawn = next[position];
+        std::copy_backward(next, next + position, next + position + 1);
+        *next = drawn;
     }
-    return order;
 }
 
-void deal(Battle& battle, SideId id, const BattleRow& cards) {
+void deal(Battle& battle, SideId id) {
     Side& side = battle.side(id);
     side.budget = battle.worldBoss ? kWorldBossBudget : budgetAfter(side.level, 0);
-    side.deck = shuffled(battle, id, cards);
+    shuffle(battle, id);
     side.hand.reserve(kRowSize);
     side.field.reserve(kRowSize);
     side.graveyard.reserve(side.deck.size());
@@ -173,8 +158,10 @@ bool isBeaten(const Side& side) { return side.life == 0 || (!side.deck.empty() &
 void InitData(Battle& battle) {
     battle.player = {.level = hero().level, .life = hero().life, .maxLife = hero().maxLife};
     battle.opponent = {.level = enemy().level, .life = enemy().life, .maxLife = enemy().maxLife};
-    deal(battle, SideId::Player, initMyCards(battle.player, initCardProbaility(battle)));
-    deal(battle, SideId::Opponent, initEnemyCards(battle.opponent));
+    initMyCards(battle.player, initCardProbaility(battle));
+    deal(battle, SideId::Player);
+    initEnemyCards(battle.opponent);
+    deal(battle, SideId::Opponent);
 }
 
 int budgetAfter(int level, int rounds) {
