@@ -21,15 +21,16 @@ Card& drawCard(Battle& battle, const BattleRow& cards, Predicate fits) {
 }
 
 /// A card that died in this turn is buried, but still holds its place on the field.
-BattleRow raisable(const Side& side) {
-    BattleRow cards = side.graveyard;
-    std::erase_if(cards, [&](const Card* card) { return std::ranges::count(side.field, card) > 0; });
-    return cards;
+bool isRaisable(const Side& side, const Card* buried) {
+    return std::ranges::find(side.field, buried) == side.field.end();
 }
 
 void fuhuoCard(SkillData& action) {
-    const BattleRow candidates = raisable(action.own);
-    Card& card = *candidates[action.battle.draw(static_cast<int>(candidates.size()))];
+    const Side& own = action.own;
+    const auto raisable = [&](const Card* card) { return isRaisable(own, card); };
+    int position = action.battle.draw(static_cast<int>(std::ranges::count_if(own.graveyard, raisable)));
+    Card& card =
+        **std::ranges::find_if(own.graveyard, [&](const Card* buried) { return raisable(buried) && position-- == 0; });
     std::erase(action.own.graveyard, &card);
     action.own.hand.push_back(&card);
     action.battle.storeLife(card, card.orgLife);
@@ -62,7 +63,11 @@ void sacrifice(SkillData& action) {
 
 void resurrection(SkillData& action) {
     const Side& own = action.own;
-    if (std::ssize(own.graveyard) < kGravesForResurrection || own.handIsFull() || raisable(own).empty()) return;
+    const auto raisable = [&](const Card* card) { return isRaisable(own, card); };
+    if (std::ssize(own.graveyard) < kGravesForResurrection || own.handIsFull() ||
+        std::ranges::none_of(own.graveyard, raisable)) {
+        return;
+    }
     action.cooldown = 3;
     if (action.battle.actingSide == SideId::Player) log("复活术");
     action.battle.showMove(EffectCode::Raise, action.caster);
