@@ -39,11 +39,32 @@ EdgeFade& EdgeFade::towards(Edge edge, Colour backing) {
 }
 
 EdgeFade& EdgeFade::withMarks() {
+    markInset_ = kMarkInset * factor() / kLongFrameFactor;
     for (auto& mark : marks_) {
         if (!mark) mark = add(sprite(kMark), 1);
     }
     follow();
     return *this;
+}
+
+EdgeFade& EdgeFade::withMarksOutside(float distance) {
+    Node* list = parent();
+    Node* holder = list ? list->parent() : nullptr;
+    if (!holder) return withMarks();
+    marksOutside_ = true;
+    markInset_ = -distance;
+    for (auto& mark : marks_) {
+        if (!mark) mark = holder->add(sprite(kMark), list->zOrder() + 1);
+    }
+    follow();
+    return *this;
+}
+
+void EdgeFade::onCleanup() {
+    if (!marksOutside_) return;
+    for (auto& mark : marks_) {
+        if (mark) mark->removeFromParent();
+    }
 }
 
 int EdgeFade::strengthAt(Edge edge) const {
@@ -83,7 +104,10 @@ void EdgeFade::place(Edge edge, float hidden) {
     const bool across = edge == Edge::Left || edge == Edge::Right;
     band->setScale((across ? view.height : view.width) / picture.width, depth_ / picture.height);
     turn(*band, edge, depth_ / 2);
-    if (mark) turn(*mark, edge, kMarkInset * factor() / kLongFrameFactor);
+    if (!mark) return;
+    turn(*mark, edge, markInset_);
+    // The list stands unscaled in what holds it, and so does the mark beside it.
+    if (marksOutside_) mark->setPosition(parent()->bounds().origin + mark->position());
 }
 
 void EdgeFade::turn(Node& picture, Edge edge, float inset) const {

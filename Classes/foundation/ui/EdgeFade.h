@@ -30,11 +30,15 @@ public:
     EdgeFade& towards(Edge edge, Colour backing);
     /// Adds a chevron at each faded edge, pointing on: for a column of buttons, whose cut falls between rows.
     EdgeFade& withMarks();
+    /// The same, with each chevron's middle `distance` points beyond its edge, outside the list: for a list whose
+    /// whole buttons fill it, so that a chevron inside would lie on one of them.
+    EdgeFade& withMarksOutside(float distance);
 
     /// How strong the fade at that edge now is, from 0 (none) to 255.
     int strengthAt(Edge edge) const;
 
 private:
+    void onCleanup() override;
     void follow();
     void place(Edge edge, float hidden);
     void turn(Node& picture, Edge edge, float inset) const;
@@ -43,6 +47,9 @@ private:
     float depth_ = kDepth;
     std::array<Weak<Sprite>, 4> bands_;
     std::array<Weak<Sprite>, 4> marks_;
+    // Beyond the edges, the marks are the list's siblings, since the list clips what it holds.
+    bool marksOutside_ = false;
+    float markInset_ = 0;
 };
 
 }  // namespace game

@@ -32,6 +32,8 @@ constexpr int kCardPopupZ = 11;
 constexpr Colour kPaleGold{254, 219, 157};
 // Shallow, so that the last whole button above the cut stays easy to read.
 constexpr float kLevelFade = 16;
+// The middle of the strip that the panel's slot shows above and below the level list, as a share of the panel's height.
+constexpr float kChevronBeyond = 0.02f;
 
 constexpr LanguageLists kPrivilegeLists{"VipAcvityList_Cn.plist", "VipAcvityList_Tn.plist", "VipAcvityList_En.plist",
                                         "VipAcvityList_De.plist", "VipAcvityList_Ru.plist"};
@@ -126,7 +128,8 @@ void VipAcvityLayer::initScrollView() {
     view->setContentSize({size.width, kTopLevel * (size.height + kGap) - kGap});
     panel_->add(view).atFraction(0.04f, 0.08f);
     // The list shows its buttons whole, so its cut falls between two of them: only a chevron tells that more follow.
-    EdgeFade::on(*view, EdgeFade::kOnHall, kLevelFade).withMarks();
+    // The buttons fill the list, so the chevron stands beyond its edge, where the panel's slot reaches past it.
+    EdgeFade::on(*view, EdgeFade::kOnHall, kLevelFade).withMarksOutside(kChevronBeyond * panel_->height());
 
     levelMenu_ = &addMenu(*view->container(), 0, kInnerPriority);
     for (int level = 1; level <= kTopLevel; ++level) {

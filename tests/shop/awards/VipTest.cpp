@@ -64,7 +64,7 @@ TEST_F(VipPages, EachLevelShowsItsProgressAndReward) {
     EXPECT_FALSE(player.sees<CardInfo>());
 }
 
-TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksWhereMoreLieInEitherFrame) {
+TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksBesideThemWhereMoreLieInEitherFrame) {
     inEachFrame([&] {
         startAtHome();
         player.tapPicture("main-ACBN.png");
@@ -81,13 +81,25 @@ TEST_F(VipPages, TheLevelListShowsOnlyWholeButtonsAndMarksWhereMoreLieInEitherFr
         }
         EXPECT_GE(whole, 6);
 
-        // Its cut falls between two buttons, so only the chevron tells that it goes on, and which way.
+        // Its cut falls between two buttons, so only the chevron tells that it goes on, and which way. It lies on none
+        // of the buttons, and within the panel.
         using Edge = EdgeFade::Edge;
         const auto marks = [&] {
             const auto* fade = levels->childByTag<EdgeFade>(EdgeFade::kTag);
-            const int chevrons = player.picture("list-more.png").in(levels).count();
+            const auto panelPicture = player.picture("main-HUO-BG2.png");
+            const auto chevrons = player.picture("list-more.png").in(panelPicture).all();
+            const Rect panel = panelPicture->worldBounds();
+            for (const engine::Node* chevron : chevrons) {
+                const Rect mark = chevron->worldBounds();
+                EXPECT_TRUE(panel.contains(mark.origin) && panel.contains({mark.right(), mark.top()}));
+                for (engine::Node* button : player.picture("main-HUO-BN-B1*").in(levels).all()) {
+                    EXPECT_FALSE(mark.intersects(button->worldBounds()))
+                        << "the chevron at " << mark.bottom() << ".." << mark.top() << " lies on a button at "
+                        << button->worldBounds().bottom() << ".." << button->worldBounds().top();
+                }
+            }
             const auto fades = [&](Edge edge) { return fade && fade->strengthAt(edge) > 0; };
-            return std::tuple(fades(Edge::Top), fades(Edge::Bottom), chevrons);
+            return std::tuple(fades(Edge::Top), fades(Edge::Bottom), static_cast<int>(chevrons.size()));
         };
         EXPECT_EQ(marks(), std::tuple(false, true, 1)) << "at its top";
         player.drag(Point(view.centre().x, view.bottom() + 10), Point(view.centre().x, view.top() + 200));
