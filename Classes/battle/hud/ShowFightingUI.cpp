@@ -84,16 +84,19 @@ void ShowFightingUI::addButtons() {
     endButton_ = addButton(menu, "endT", boldLabel(text("L_kszd"), 20), {0.63, 0.54}, [this] {
                      controller_.Gobattle_endBtn();
                  }).atFraction(0.915f, 0.62f);
-    // Skip is a long word in some languages, so its button is wider and grows to the left, ending where Auto does.
+    // Skip and Speed are long words in some languages, so their buttons are wider and grow to the left, ending where
+    // Auto does.
     const float rightEdge = autoButton_->bounds().right();
     skipButton_ =
         addButton(menu, "skip", boldLabel(text("L_szsj"), 18), {0.63, 0.45}, [this] { controller_.GoskipBtn(); })
             .anchor(1, 0.5f)
             .at(rightEdge, menu.size().at(0.93f, 0.48f).y);
 
-    MenuItem& speed = *addButton(menu, "speed", boldLabel(text("L_speed"), {18, 16}), {0.62, 0.5}, [this] {
-                           addSpeedBnt();
-                       }).atFraction(0.93f, byFrame(0.98f, 1.05f));
+    const float speedY = menu.size().at(0.93f, byFrame(0.98f, 1.05f)).y;
+    MenuItem& speed =
+        *addButton(menu, "speed", boldLabel(text("L_speed"), {18, 16}), {0.62, 0.5}, [this] { addSpeedBnt(); })
+             .anchor(1, 0.5f)
+             .at(rightEdge, speedY);
     speedLabel_ = speed.add(boldLabel("X1", 16, colour::darkYellow), 1).atFraction(0.173f, 0.492f);
     speed.setEnabled(hero().taskNum > kLastStageWithoutSpeed);
 }

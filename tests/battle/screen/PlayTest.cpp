@@ -155,6 +155,22 @@ TEST_F(Play, DoubleSpeedIsForVipsKeepsTheGlobalTimerRealAndEndsWithTheBattle) {
     EXPECT_EQ(GlobalSchedule::share().scheduler().timeScale(), 1);
 }
 
+TEST_F(Play, TheSpeedCaptionStandsClearOfTheCountAndTheRimInEveryLanguageAndFrame) {
+    constexpr float kClear = 10;
+    inEachFrame(
+        [&] {
+            prepare(Odds::Win);
+            enterStage();
+            untilOwnTurn();
+            const Rect button = player.picture("battle-speed.png")->worldBounds();
+            const Rect count = player.label("X1")->worldBounds();
+            const Rect caption = player.text("L_speed")->worldBounds();
+            EXPECT_GE(caption.left() - count.right(), kClear);
+            EXPECT_GE(button.right() - caption.right(), kClear);
+        },
+        {"US", "DE", "RU", "CN", "TW"});
+}
+
 TEST_F(Play, OnlyWhatWasWonBeforeCanBeSkipped) {
     prepare(Odds::Win);
     const struct {
