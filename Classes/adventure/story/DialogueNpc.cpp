@@ -86,9 +86,11 @@ void DialogueNpc::showLine(const MissionInfo& step) {
         left = width / 2;
     }
     // The whole line, however many rows it takes, stands in the band's middle, and is typed from its top. Where its
-    // rows reach across the arrow, they rise clear above it, though no higher than the top of their box.
+    // rows reach across the arrow, they rise clear above it, though no higher than the top of their box. The label
+    // that shows the line measures its rows with the whole line, and is emptied for the typing.
     const Size box{width, 0.635f * background_->height()};
-    const Rect rows = boxed(boldLabel(step.talk, 16), box, Align::Left)->linesBounds();
+    auto line = boxed(boldLabel(step.talk, 16), box, Align::Left);
+    const Rect rows = line->linesBounds();
     float top = background_->y() + rows.height() / 2;
     const Rect world = arrow_->worldBounds();
     const Point arrowLow = toLocal(world.origin);
@@ -97,7 +99,8 @@ void DialogueNpc::showLine(const MissionInfo& step) {
     if (left < arrow.right() && left + rows.width() > arrow.left()) {
         top = std::min(std::max(top, arrow.top() + kArrowGap + rows.height()), background_->y() + box.height / 2);
     }
-    label_ = add(boxed(boldLabel("", 16), box, Align::Left), 1).anchor(0, 1).at(left, top);
+    line->setText("");
+    label_ = add(line, 1).anchor(0, 1).at(left, top);
 
     text_ = TypedText(step.talk, language());
     shown_ = 0;
