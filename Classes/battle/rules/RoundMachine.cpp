@@ -203,21 +203,34 @@ void RoundMachine::attackAction() {
 }
 
 void RoundMachine::attackRound() {
-    Card& card = *acting().field[attackerIndex_];
-    while (card.isAlive() && slot_ <= Card::kSlotCount) {
-        const int slot = slot_++;
-        int skillId = Skill::kNormalAttack;
-        if (slot < Card::kSlotCount) {
-            skillId = card.skills[slot].id;
-            if (skillId == 0 || card.skills[slot].cooldown != 0 || !card.isSkillUnlocked(slot)) continue;
+    // While nothing waits to be shown, the next action, and the next attacker, follow here rather than through the
+    // loop: the whole attack of a turn then takes one step.
+    do {
+        Card& card = *acting().field[attackerIndex_];
+        const int slot = nextAttackSlot(card);
+        if (slot < 0) {
+            CardRefresh();
+            if (suspended_ || next_ != Step::EndTest) return;
+            isCardFight();
+            continue;
         }
+        const int skillId = slot < Card::kSlotCount ? card.skills[slot].id : Skill::kNormalAttack;
         presenter_.actionStarted(card, skillId);
         skill_.setCardsCDSave(card, slot);
         skill_.attack(skillId, attackerIndex_);
-        return showEffects(Step::ContinueAction);
+        showEffects(Step::ContinueAction);
+    } while (!suspended_ && next_ == Step::AttackItem);
+}
+
+int RoundMachine::nextAttackSlot(const Card& card) {
+    while (card.isAlive() && slot_ <= Card::kSlotCount) {
+        const int slot = slot_++;
+        if (slot == Card::kSlotCount) return slot;
+        const SkillSlot& skill = card.skills[slot];
+        if (skill.id != 0 && skill.cooldown == 0 && card.isSkillUnlocked(slot)) return slot;
     }
     if (slot_ > Card::kSlotCount) log("主动技能返回");
-    CardRefresh();
+    return -1;
 }
 
 void RoundMachine::CardRefresh() {
