@@ -2,6 +2,27 @@
 #include "Classes/battle/rules/SkillData.h"
 
 namespace game {
+namespace {
+
+// The abilities that each stage of a normal hit asks about. A stage whose cards have none of them changes nothing:
+// every rule in it looks at its ability before anything else, even before a roll.
+constexpr std::uint64_t kBeforeHitCaster =
+    CardStatus::abilities({Marker::Bloodthirst, Marker::Backstab, Marker::Revenge, Marker::LastStand,
+                           Marker::DemonHunter, Marker::GodSlayer, Marker::SoulEater});
+constexpr std::uint64_t kDuringHitCaster = CardStatus::abilities({Marker::Puncture});
+constexpr std::uint64_t kDuringHitTarget =
+    CardStatus::abilities({Marker::Devil, Marker::God, Marker::Terran, Marker::PhysicalResistance, Marker::Block});
+constexpr std::uint64_t kAfterHitCaster =
+    CardStatus::abilities({Marker::Struggle, Marker::Vampire, Marker::CombatRecovery, Marker::BloodTouch,
+                           Marker::Ignite, Marker::Cold, Marker::Paralysis, Marker::Lethal, Marker::Shock});
+// An afterimage rolls whenever the target is asked whether it shrugs an affliction off, whatever the attacker has.
+constexpr std::uint64_t kAfterHitTarget =
+    CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::Explosion, Marker::Backhand, Marker::Spikes,
+                           Marker::Afterimage, Marker::Invisibility, Marker::Fanaticism, Marker::DevilAbsorb});
+constexpr std::uint64_t kAttackerLastChances =
+    CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::DivineShield, Marker::Explosion});
+
+}  // namespace
 
 void SkillData::normalAttack() {
     if (Card* target = livingFacing()) {
@@ -57,6 +78,7 @@ void SkillData::normalAttackHero() {
 }
 
 int SkillData::checkBeforeAttackSkill(const Card& target, int damage) {
+    if (!caster.hasAny(kBeforeHitCaster)) return damage;
     damage = rules.haemophilus(damage, caster);
     damage = rules.beicihilus(damage, caster);
     damage = rules.revenge(damage, caster, static_cast<int>(own.graveyard.size()));
@@ -65,6 +87,7 @@ int SkillData::checkBeforeAttackSkill(const Card& target, int damage) {
 }
 
 int SkillData::checkDuringAttackSkill(Card& target, int damage) {
+    if (!caster.hasAny(kDuringHitCaster) && !target.hasAny(kDuringHitTarget)) return damage;
     if (rules.puncture(caster)) punctureSkill(damage);
     damage = rules.raceDefences(damage, caster, target);
     damage = rules.physical_Resistance(damage, target);
@@ -72,6 +95,10 @@ int SkillData::checkDuringAttackSkill(Card& target, int damage) {
 }
 
 bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
+    if (!caster.hasAny(kAfterHitCaster) && !target.hasAny(kAfterHitTarget)) {
+        rules.removeAddAttack(caster);
+        return false;
+    }
     const bool revived = revive(newLife, target);
     if (revived) newLife = 1;
 
@@ -103,6 +130,7 @@ bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
 }
 
 void SkillData::checkAtkCardSkill(Card& target) {
+    if (!caster.hasAny(kAttackerLastChances)) return;
     revive(caster.hp, caster);
     if (rules.divineShield(caster.hp, caster)) {
         battle.show(EffectCode::DivineShield, &caster);

@@ -188,6 +188,13 @@ public:
     int orgLife = 0;
 
     bool has(Marker marker) const { return (markers_ & bit(marker)) != 0; }
+    /// A set of abilities, to ask about all of them at once.
+    static constexpr std::uint64_t abilities(std::initializer_list<Marker> markers) {
+        std::uint64_t set = 0;
+        for (const Marker marker : markers) set |= bit(marker);
+        return set;
+    }
+    bool hasAny(std::uint64_t abilities) const { return (markers_ & abilities) != 0; }
     /// Whether any passive ability is on.
     bool hasAbilities() const { return (markers_ & ~bit(Marker::Evaded)) != 0; }
     void set(Marker marker) { markers_ |= bit(marker); }
