@@ -121,12 +121,17 @@ void RoundMachine::Fighting(SideId side) {
 }
 
 void RoundMachine::playNextCard() {
-    presenter_.choosingCard(battle_.actingSide);
-    if (acting().fieldIsFull()) return go(Step::EndTest);
-    const ShortList<Card*> choice = FightingLogic::FightingAI(acting());
-    if (choice.empty()) return go(Step::EndTest);
-    log("{}", battle_.actingSide == SideId::Player ? "我自己出牌" : "敌人出牌");
-    land(*choice[0]);
+    // While nothing waits to be shown, the played card's entry skills, and the next card, follow here rather than
+    // through the loop.
+    do {
+        presenter_.choosingCard(battle_.actingSide);
+        if (acting().fieldIsFull()) return go(Step::EndTest);
+        const ShortList<Card*> choice = FightingLogic::FightingAI(acting());
+        if (choice.empty()) return go(Step::EndTest);
+        log("{}", battle_.actingSide == SideId::Player ? "我自己出牌" : "敌人出牌");
+        land(*choice[0]);
+        if (!suspended_ && next_ == Step::EntrySkill) SkillRound();
+    } while (!suspended_ && next_ == Step::Play);
 }
 
 void RoundMachine::land(Card& card) {
@@ -146,18 +151,27 @@ void RoundMachine::land(Card& card) {
 }
 
 void RoundMachine::SkillRound() {
-    const int index = static_cast<int>(acting().field.size()) - 1;
-    Card& card = *acting().field[index];
-    while (slot_ < Card::kSlotCount) {
-        const int slot = slot_++;
+    do {
+        const int index = static_cast<int>(acting().field.size()) - 1;
+        Card& card = *acting().field[index];
+        const int slot = nextEntrySlot(card);
+        if (slot < 0) {
+            log("被动技能返回 ----");
+            return PassiveCards();
+        }
         const int skillId = card.skills[slot].id;
-        if (skillId == 0 || !card.isSkillUnlocked(slot)) continue;
         presenter_.actionStarted(card, skillId);
         skill_.attackWhenAdmittance(skillId, index);
-        return showEffects(Step::ContinueAction);
+        showEffects(Step::ContinueAction);
+    } while (!suspended_ && next_ == Step::EntrySkill);
+}
+
+int RoundMachine::nextEntrySlot(const Card& card) {
+    while (slot_ < Card::kSlotCount) {
+        const int slot = slot_++;
+        if (card.skills[slot].id != 0 && card.isSkillUnlocked(slot)) return slot;
     }
-    log("被动技能返回 ----");
-    PassiveCards();
+    return -1;
 }
 
 void RoundMachine::PassiveCards() {

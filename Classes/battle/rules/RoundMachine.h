@@ -67,6 +67,8 @@ private:
     void playNextCard();
     void land(Card& card);
     void SkillRound();
+    /// The next slot of the landed card with an entry skill to try; -1 for none.
+    int nextEntrySlot(const Card& card);
     void PassiveCards();
     void setQuick();
 
