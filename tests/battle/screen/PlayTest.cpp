@@ -1,6 +1,7 @@
 // Playing a battle: by hand, automatically, skipped, faster, and under the tutorial.
 #include "Classes/battle/scene/addHelpData.h"
 #include "Classes/foundation/net/GlobalSchedule.h"
+#include "engine/backends/raster/Bitmap.h"
 #include "tests/battle/screen/BattleTest.h"
 
 namespace game {
@@ -169,6 +170,23 @@ TEST_F(Play, TheSpeedCaptionStandsClearOfTheCountAndTheRimInEveryLanguageAndFram
             EXPECT_GE(button.right() - caption.right(), kClear);
         },
         {"US", "DE", "RU", "CN", "TW"});
+}
+
+TEST_F(Play, TheSkipButtonStandsClearOfThePlayersFieldInEitherFrame) {
+    inEachFrame([&] {
+        prepare(Odds::Win);
+        enterStage();
+        untilOwnTurn();
+        const Rect skip = player.picture("battle-skip.png")->worldBounds();
+        const engine::Node& board = player.picture("battleUI.png").node();
+        const engine::Bitmap picture = engine::readPng(downloadPath("battleUI.png"));
+        ASSERT_FALSE(picture.empty());
+        // Just left of the button, halfway up it, the board shows through: the field's panel ends before.
+        const Point beside = board.toLocal({skip.left() - 1, skip.centre().y});
+        const int x = static_cast<int>(beside.x * static_cast<float>(picture.width) / board.width());
+        const int y = static_cast<int>((1 - beside.y / board.height()) * static_cast<float>(picture.height));
+        EXPECT_EQ(picture.at(x, y).a, 0) << "at " << x << ", " << y << " of the board";
+    });
 }
 
 TEST_F(Play, OnlyWhatWasWonBeforeCanBeSkipped) {
