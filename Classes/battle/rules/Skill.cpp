@@ -28,13 +28,13 @@ SkillData* Skill::begin(int actingIndex) {
 }
 
 void Skill::attack(int skillId, int actingIndex) {
-    const SkillRow* row = findSkill(skillId, Trigger::Turn);
-    if (!row && skillId != kNormalAttack) return;
+    const SkillRun run = findRun(skillId, Trigger::Turn);
+    if (!run && skillId != kNormalAttack) return;
     SkillData* action = begin(actingIndex);
     if (!action) return;
-    if (row) {
+    if (run) {
         storeCooldown_ = true;
-        row->run(*action);
+        run(*action);
     } else {
         log("普通攻击开始");
         action->normalAttack();
@@ -42,8 +42,8 @@ void Skill::attack(int skillId, int actingIndex) {
 }
 
 void Skill::attackWhenAdmittance(int skillId, int actingIndex) {
-    const SkillRow* row = findSkill(skillId, Trigger::Entry);
-    if (SkillData* action = row ? begin(actingIndex) : nullptr) row->run(*action);
+    const SkillRun run = findRun(skillId, Trigger::Entry);
+    if (SkillData* action = run ? begin(actingIndex) : nullptr) run(*action);
 }
 
 bool Skill::proceed() {

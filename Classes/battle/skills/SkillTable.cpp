@@ -112,9 +112,20 @@ constexpr auto kSkillsById = [] {
     return rows;
 }();
 
+/// What carries each skill out, by id and moment, so that a dispatch reads one entry rather than a row.
+constexpr auto kRunsById = [] {
+    std::array<std::array<SkillRun, 2>, kSkillsById.size()> runs{};
+    for (const SkillRow& row : kSkills) runs[static_cast<int>(row.id)][static_cast<int>(row.trigger)] = row.run;
+    return runs;
+}();
+
 }  // namespace
 
 std::span<const SkillRow> allSkills() { return kSkills; }
+
+SkillRun findRun(int id, Trigger trigger) {
+    return id >= 0 && id < std::ssize(kRunsById) ? kRunsById[id][static_cast<int>(trigger)] : nullptr;
+}
 
 const SkillRow* findSkill(int id, Trigger trigger) {
     const SkillRow* row = id >= 0 && id < std::ssize(kSkillsById) ? kSkillsById[id] : nullptr;

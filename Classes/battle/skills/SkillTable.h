@@ -107,10 +107,12 @@ struct Look {
     StatusIcon icon = StatusIcon::None;
 };
 
+using SkillRun = void (*)(SkillData&);
+
 struct SkillRow {
     SkillId id;
     Trigger trigger;
-    void (*run)(SkillData&);
+    SkillRun run;
     std::string_view name;
     std::string_view descriptionKey;
     /// Everything that the skill's actions, and the rules that it switches on, may show with a picture of its own
@@ -121,5 +123,7 @@ struct SkillRow {
 std::span<const SkillRow> allSkills();
 /// Null for an unknown id and for a skill of the other moment.
 const SkillRow* findSkill(int id, Trigger trigger);
+/// The same row's `run`, or null.
+SkillRun findRun(int id, Trigger trigger);
 
 }  // namespace game
