@@ -33,8 +33,7 @@ void initMyCards(Side& side, float bonus) {
     side.deck.reserve(hero().deck.size());
     for (const Card* original : hero().deck) {
         if (original->re) continue;
-        Card& copy = side.copies.emplace_back();
-        copy.copyCard(*original);
+        Card& copy = side.copies.emplace_back(*original, Card::BattleCopy{});
         copy.setStats(inspired(original->orgLife), inspired(original->orgAttack));
         side.deck.push_back(&copy);
     }

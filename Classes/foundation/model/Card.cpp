@@ -113,6 +113,13 @@ void Card::copyCard(const Card& other) {
     copySkill(other);
 }
 
+Card::Card(const Card& other, BattleCopy) : Card(other) {
+    bor = re = false;
+    clearAllGroom();
+    inGraveyard = false;
+    shieldCharges = extraLife = 0;
+}
+
 bool Card::operator==(const Card& other) const {
     return ready == other.ready && compareData(other) && compareSkill(other);
 }

@@ -20,6 +20,9 @@ public:
     Card();
     /// A card of the catalogue at level 0. The bonus is that of the player's worn equipment.
     explicit Card(std::string_view listId, bool addEquipmentBonus = false);
+    struct BattleCopy {};
+    /// The same as a new card into which `copyCard` has copied `other`, in one step.
+    Card(const Card& other, BattleCopy);
 
     /// A catalogue card with somebody's numbers.
     static Ptr<Card> withStats(std::string_view listId, int level, int life, int attack, int born);

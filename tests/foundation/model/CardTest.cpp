@@ -52,6 +52,26 @@ TEST_F(CardTest, ABattleCopyIsIndependentAndKeepsItsOwnMarks) {
     EXPECT_EQ(copy.statuses(StatusList::Protection), Statuses{{Status::Shelter}});
 }
 
+TEST_F(CardTest, ABattleCopyMadeInOneStepIsANewCardCopiedInto) {
+    Card source("9");
+    source.bor = source.re = source.ready = source.inGraveyard = true;
+    source.shieldCharges = 2;
+    source.extraLife = 5;
+    source.setTrainingLevel(4, 1);
+    source.set(Marker::Evaded);
+    source.add(StatusList::Control, {Status::Shock, 1, true, 1});
+
+    Card copied;
+    copied.copyCard(source);
+    const Card made(source, Card::BattleCopy{});
+    const auto state = [](const Card& card) {
+        return std::tuple(card.bor, card.re, card.inGraveyard, card.shieldCharges, card.extraLife, card.getTotalHP(),
+                          card.has(Marker::Evaded), card.statuses(StatusList::Control), card.orgLife, card.orgAttack);
+    };
+    EXPECT_EQ(made, copied);
+    EXPECT_EQ(state(made), state(copied));
+}
+
 TEST_F(CardTest, TablesAnswerZeroOutsideTheirRange) {
     const CardProfile& catalogue = CardProfile::share();
     EXPECT_EQ(catalogue.getUpgradeExp(2, 1, 0, true), 25);
