@@ -1,4 +1,7 @@
 // Each lesson is played by the hand alone, so a hand that misses its mark fails the walk.
+#include "Classes/adventure/tower/ChallengeLayer.h"
+#include "Classes/battle/result/GameOver.h"
+#include "Classes/battle/scene/GameLayer.h"
 #include "tests/hub/TutorialTest.h"
 
 namespace game {
@@ -131,6 +134,36 @@ TEST_F(TutorialGallery, Level7Making) {
     followHand("tutorial-7-back");
     EXPECT_EQ(hero().equipment.size(), 2U);
     expectFreeOnTheMap();
+}
+
+// The tower's lesson leads on to the card menu, where the training lesson starts.
+TEST_F(TutorialGallery, Level10Training) {
+    arrange([](realm::Player& me) {
+        me.setLevel(10);
+        me.guided = false;
+    });
+    startAtHome();
+    tutorial::mark(tutorial::kTowerFought, false);
+    tutorial::mark(tutorial::kDeckAtLevel10, false);
+    tapRow("map-02");
+    player.tapText("L_mst");
+    player.untilText("addHelpNum41");
+    followHand("tutorial-10-tower");
+    player.until([] { return GameLayer::showLayer() && GameLayer::showLayer()->awaitsPlayer(); }, "the first turn");
+    player.wait(1.6);
+    player.tapText("L_zdzd");
+    constexpr double kLongFight = 900;
+    player.until<GameOver>(kLongFight);
+    player.wait(2);
+    goBack();
+    player.until<ChallengeLayer>();
+    for (const char* step : {"cards", "menu", "trainee", "potion", "train"}) {
+        followHand(format("tutorial-10-{}", step));
+    }
+    player.untilText("addHelpNum46");
+    followHand("tutorial-10-back");
+    EXPECT_TRUE(tutorial::done(tutorial::kTraining));
+    EXPECT_FALSE(shows("CardsCultureNewLayer")) << player.screen();
 }
 
 }  // namespace

@@ -25,33 +25,45 @@ protected:
         enterFrom(backScene::kStageBattle);
     }
 
-    /// The ring round the fingertip must lie somewhere, and it may touch what the hand points at: at the frame bar,
-    /// the caption of its row, which some German and Russian captions make as wide as the column; elsewhere, the
-    /// figures of the piece that a gliding hand picks up, or the caption at a point that the rules fix. The hand may
-    /// cover no other label.
-    static bool isRingOnItsCaption(const Label& label, Point fingertip, bool atBar) {
-        constexpr float kRingReach = 34;
-        if (atBar) {
-            const Node* above = &label;
-            while (above && above != &bar()) above = above->parent();
-            if (!above) return false;
-        }
+    /// How far the point lies from the nearest point of the area.
+    static float distance(Point point, const Rect& area) {
+        const Point nearest{std::clamp(point.x, area.left(), area.right()),
+                            std::clamp(point.y, area.bottom(), area.top())};
+        return (point - nearest).length();
+    }
+
+    /// A hand may cover a label only where its fingertip stands on that label's lines: the caption at a point that the
+    /// rules fix, or the figure by which a gliding hand picks a piece up. Beside a label, its ring or its finger would
+    /// hide the label's end.
+    static bool standsOn(const Label& label, Point fingertip) {
+        constexpr float kOnTheLines = 3;
+        return distance(fingertip, label.toWorldTransform().apply(label.linesBounds())) < kOnTheLines;
+    }
+
+    /// The row hand leaves every caption whole, but one of the row it points at that fills the column from its left
+    /// edge, as some German and Russian ones do: the rules put the hand's point at that edge.
+    static bool fillsItsRow(const Label& label, Point fingertip) {
+        constexpr float kRoomForTheRing = 34;
+        const Node* row = label.parent();
+        const Node* above = row;
+        while (above && above != &bar()) above = above->parent();
         const Rect lines = label.toWorldTransform().apply(label.linesBounds());
-        const Point nearest{std::clamp(fingertip.x, lines.left(), lines.right()),
-                            std::clamp(fingertip.y, lines.bottom(), lines.top())};
-        return (fingertip - nearest).length() < kRingReach;
+        return above && row->worldBounds().contains(fingertip) &&
+               lines.left() - row->worldBounds().left() < kRoomForTheRing;
     }
 
     void followHand(std::string_view shot = {}) {
         const support::Gesture gesture = support::watchHand(player);
         // The hand stands beside what it points at, which must stay readable under it, as must its own tip. A gliding
-        // hand is seen where it sets out.
+        // hand is seen where it sets out. All of it comes into sight, so that it is seen for a hand.
         Node* rowHand = player.picture("Lclick-*").find();
         if (Node* hand = rowHand ? rowHand : player.picture("click-*").find()) {
-            for (const Label* under : support::labelsUnder(player, *hand)) {
-                // Elsewhere a tapping hand leaves the caption of its button whole, unless the rules fix its point.
-                const bool mayTouch = rowHand != nullptr || !gesture.isTap() || tapsWhereTheRulesSay();
-                EXPECT_TRUE(mayTouch && isRingOnItsCaption(*under, gesture.from, rowHand != nullptr))
+            EXPECT_TRUE(support::liesWithin(*hand, visible()))
+                << "the hand reaches past the screen's edge on " << shot << ": " << player.screen();
+            // Elsewhere a tapping hand leaves the caption of its button whole, unless the rules fix its point.
+            const bool mayCover = !gesture.isTap() || tapsWhereTheRulesSay();
+            for (const Label* under : support::labelsUnder(*hand)) {
+                EXPECT_TRUE(rowHand ? fillsItsRow(*under, gesture.from) : mayCover && standsOn(*under, gesture.from))
                     << "\"" << under->text() << "\" under the hand on " << shot << ": " << player.screen();
             }
             const Node* tip = player.picture(HelpLayer::kTipPicture).find();

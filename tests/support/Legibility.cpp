@@ -9,8 +9,6 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 #include "tests/support/Sight.h"
 
 namespace support {
@@ -133,14 +131,6 @@ bool within(const Rect& inner, const Rect& outer) {
     constexpr float kSlack = 0.5f;
     return inner.left() >= outer.left() - kSlack && inner.right() <= outer.right() + kSlack &&
            inner.bottom() >= outer.bottom() - kSlack && inner.top() <= outer.top() + kSlack;
-}
-
-/// A picture or veil that hides what is drawn before it.
-bool hides(const Node& node, const Rect& area) {
-    const bool veil = dynamic_cast<const ColourLayer*>(&node) && node.opacity() >= 160;
-    const auto* picture = dynamic_cast<const Sprite*>(&node);
-    const bool plate = picture && picture->hasPicture() && node.opacity() >= 200;
-    return (veil || plate) && within(area, node.worldBounds());
 }
 
 /// How strong a list's fade must be where the list cuts a label, from 0 to 255. The cut lies at the fade's outer

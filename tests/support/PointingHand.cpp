@@ -1,5 +1,6 @@
 #include "tests/support/PointingHand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Player.h"
+#include "tests/support/Sight.h"
 
 namespace support {
 
@@ -104,12 +106,16 @@ bool anyDrawnPoint(const Node& hand, const std::function<bool(Point)>& seen) {
 
 }  // namespace
 
-std::vector<const Label*> labelsUnder(const Player& player, const Node& hand) {
+std::vector<const Label*> labelsUnder(const Node& hand) {
+    const std::vector<Node*> inSight = nodesInSight();
     std::vector<std::pair<Rect, const Label*>> lines;
-    for (Node* node : player.the<Label>().all()) {
-        const auto* label = dynamic_cast<const Label*>(node);
-        if (label->text().empty()) continue;
-        lines.emplace_back(label->toWorldTransform().apply(label->linesBounds()), label);
+    for (auto node = inSight.begin(); node != inSight.end(); ++node) {
+        const auto* label = dynamic_cast<const Label*>(*node);
+        if (!label || label->text().empty()) continue;
+        const Rect area = label->toWorldTransform().apply(label->linesBounds());
+        const bool hidden = std::any_of(node + 1, inSight.end(),
+                                        [&](const Node* above) { return above != &hand && hides(*above, area); });
+        if (!hidden) lines.emplace_back(area, label);
     }
     std::vector<const Label*> under;
     anyDrawnPoint(hand, [&](Point world) {
@@ -128,6 +134,10 @@ std::vector<const Label*> labelsUnder(const Player& player, const Node& hand) {
 
 bool covers(const Node& hand, const Rect& area) {
     return anyDrawnPoint(hand, [&](Point world) { return area.contains(world); });
+}
+
+bool liesWithin(const Node& hand, const Rect& area) {
+    return !anyDrawnPoint(hand, [&](Point world) { return !area.contains(world); });
 }
 
 bool seesHand(const Player& player) { return player.seesPicture(kPlainHand) || player.seesPicture(kRowHand); }

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/TextInput.h"
 
@@ -64,6 +65,17 @@ std::vector<Node*> nodesInSight() {
     const Director* running = Director::existing();
     if (running && running->runningScene()) collect(*running->runningScene(), {}, running->visibleArea(), found);
     return found;
+}
+
+bool hides(const Node& node, const Rect& area) {
+    constexpr float kSlack = 0.5f;
+    const Rect bounds = node.worldBounds();
+    const bool covered = area.left() >= bounds.left() - kSlack && area.right() <= bounds.right() + kSlack &&
+                         area.bottom() >= bounds.bottom() - kSlack && area.top() <= bounds.top() + kSlack;
+    const bool veil = dynamic_cast<const ColourLayer*>(&node) && node.opacity() >= 160;
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    const bool plate = picture && picture->hasPicture() && node.opacity() >= 200;
+    return (veil || plate) && covered;
 }
 
 std::optional<Rect> shownPart(const Node& node) {

@@ -13,6 +13,8 @@ namespace support {
 
 /// In drawing order. Covered nodes count; hidden, wholly transparent, clipped and off-screen ones do not.
 std::vector<engine::Node*> nodesInSight();
+/// Whether the node is a picture or veil that hides the whole area, in world points, where it is drawn over it.
+bool hides(const engine::Node& node, const engine::Rect& area);
 /// The part of the node that the screen's edges and its scroll views leave; nothing when they leave none.
 std::optional<engine::Rect> shownPart(const engine::Node& node);
 

@@ -74,7 +74,9 @@ bool showMapPointsLayer::addTutorialHand() {
     } else {
         return false;
     }
-    add(HelpLayer::create(), 10)->helpAnimation(target, false);
+    // At the rules' point the hand would cover the end of the stage's name, so it taps the stage's swords instead.
+    const Point ontoTheSwords(ConfigGeneralMethod::isFrameLong() ? 55 : 46, 0);
+    add(HelpLayer::create(), 10)->tapFromSide(target, ontoTheSwords, 0);
     return true;
 }
 

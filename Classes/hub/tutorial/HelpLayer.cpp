@@ -85,7 +85,7 @@ void HelpLayer::finishReading() {
     switch (style_) {
         case Plain: break;
         case PointAtChapter: HlePMapLayer(); break;
-        case PointAtAwards: helpAnimation(visible().at(1, 1) - Point(190, 200), false); break;
+        case PointAtAwards: pointAtAwards(); break;
         case GlideToDraw: helpMoveAton_1(visible().centre(), rowPoint(0)); break;
         case GlideToEquipment: helpMoveAton_1(visible().centre(), rowPoint(1)); break;
         case GlideToCards:
@@ -163,6 +163,13 @@ void HelpLayer::tapFromSide(Point palm, Point shift, float turn) {
 }
 
 void HelpLayer::pointAtRow(int index) { helpAnimation(rowPoint(index), true); }
+
+void HelpLayer::pointAtAwards() {
+    // In the long frame the ring at the rules' point touches the count on the chest's badge, so it taps lower down on
+    // the chest.
+    const Point ontoTheChest = ConfigGeneralMethod::isFrameLong() ? Point(-31, -30) : Point();
+    helpAnimation(visible().at(1, 1) - Point(190, 200) + ontoTheChest, false);
+}
 
 void HelpLayer::HelpMoveAton5(Point from, Point to) {
     dismiss(movingHand_);

@@ -66,6 +66,8 @@ public:
     void helpMoveAton_1(Point from, Point to);
     /// The L-click hand on the frame bar's row with this index, from 0.
     void pointAtRow(int index);
+    /// The click hand on the chapter map's awards button.
+    void pointAtAwards();
 
     // Ready-made guides (HelpLayerGuides.cpp)
     void helpCardEit();
@@ -115,5 +117,7 @@ private:
 
 /// The visible centre with its coordinates multiplied: most of the tutorial's points are given so.
 Point centreTimes(float x, float y);
+/// Where a gliding hand picks up the first piece of an equipment list: on the piece's picture.
+Point firstPiecesPicture();
 
 }  // namespace game

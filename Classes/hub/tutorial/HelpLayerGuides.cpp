@@ -13,6 +13,10 @@ constexpr float kHigh = 0.4f;
 constexpr float kFirstSlotX = 0.258f;
 constexpr float kSecondSlotX = 0.37f;
 
+/// Where the hand picks up a card of the upgrade's or the training's pool. In the narrow frame the rules' point lies on
+/// the card's life, so there it takes the card by its picture, above its figures.
+Point poolCard() { return centreTimes(0.7f, 0.2f) + Point(0, isFrameLong() ? 0 : 46); }
+
 }  // namespace
 
 // Cards and equipment
@@ -28,39 +32,50 @@ void HelpLayer::helpCardEit() {
     showDrag("helpCardEit", {14, kHigh}, corner.at(0.2f, 0.26f), corner.at(0.5f, 0.63f));
 }
 
-void HelpLayer::helpInfo_zb() {
-    showDrag("helpInfo_zb", {14, kMiddle}, centreTimes(1, 1.1f), centreTimes(0.55f, 1.2f));
+Point firstPiecesPicture() {
+    // The rules' point lies in the middle of the piece's row, where the hand hid its figures and its worn mark; the
+    // piece's picture stands at the row's left.
+    const Point ontoThePicture = isFrameLong() ? Point(-125, 7) : Point(-104, 6);
+    return centreTimes(1, 1.1f) + ontoThePicture;
 }
 
-void HelpLayer::helpCardUp() { showDrag("helpCardUp", {14, kLow}, centreTimes(0.7f, 0.2f), centreTimes(0.6f, 1.1f)); }
+void HelpLayer::helpInfo_zb() {
+    showDrag("helpInfo_zb", {14, kMiddle}, firstPiecesPicture(), centreTimes(0.55f, 1.2f));
+}
+
+void HelpLayer::helpCardUp() { showDrag("helpCardUp", {14, kLow}, poolCard(), centreTimes(0.6f, 1.1f)); }
 
 void HelpLayer::helpCardUp2() {
     remove();
     helpAnimation(isFrameLong() ? centreTimes(0.33f, 0.05f) : centreTimes(0.45f, 0.15f), false);
 }
 
-void HelpLayer::helpCardUp3() { showDrag("helpCardUp3", {14, kLow}, centreTimes(0.7f, 0.2f), centreTimes(1.1f, 1)); }
+void HelpLayer::helpCardUp3() { showDrag("helpCardUp3", {14, kLow}, poolCard(), centreTimes(1.1f, 1)); }
 
 void HelpLayer::helpGroom() {
     const Point slot = isFrameLong() ? centreTimes(0.35f, 1.5f) : centreTimes(0.45f, 1.1f);
-    showDrag("helpGroom", {16, kLow}, centreTimes(0.7f, 0.2f), slot);
+    showDrag("helpGroom", {16, kLow}, poolCard(), slot);
 }
 
 void HelpLayer::helpGroom2() {
     // On the narrow frame the liquids and the slot stand elsewhere, so the hand has points of its own there: from the
-    // first life liquid to the slot.
+    // first life liquid to the slot. It takes the liquid by its picture, above the name and the count under it.
     const Point slot = isFrameLong() ? centreTimes(0.7f, 1.3f) : centreTimes(0.66f, 1.2f);
-    const Point liquid = isFrameLong() ? centreTimes(1, 1.25f) : centreTimes(0.92f, 1.35f);
+    const Point liquid =
+        isFrameLong() ? centreTimes(1, 1.25f) + Point(-34, 50) : centreTimes(0.92f, 1.35f) + Point(0, 40);
     showDrag("helpFroom2", {16, kLow}, liquid, slot);
 }
 
 // The shop and the map
 
 void HelpLayer::helpShop() {
-    // The price button is flat, so here it is the fingertip that takes the point, not the palm.
+    // The price button is flat, so here it is the fingertip that takes the point, not the palm. In the long frame that
+    // point lies between the price and the caption, whose ends the ring would cover, so there it taps the button's
+    // coin.
     const Point fingertip(0, isFrameLong() ? 45 : 37);
+    const Point ontoTheCoin(isFrameLong() ? -87 : 0, 0);
     remove();
-    helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f) - fingertip, false);
+    helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f) - fingertip + ontoTheCoin, false);
 }
 
 void HelpLayer::HlePMapLayer() {

@@ -55,7 +55,7 @@ void readyMade(HelpLayer& overlay) {
 
 void showPlacingEquipment(HelpLayer& overlay) {
     overlay.helpAll(HelpLayer::kTipPicture, visible().centre() - Point(0, 100), textOf(Step::PlaceEquipment));
-    overlay.HelpMoveAton5(centreTimes(1, 1.1f), isFrameLong() ? centreTimes(0.5f, 0.05f) : centreTimes(0.58f, 0.27f));
+    overlay.HelpMoveAton5(firstPiecesPicture(), isFrameLong() ? centreTimes(0.5f, 0.05f) : centreTimes(0.58f, 0.27f));
 }
 
 void showPlacingDrawing(HelpLayer& overlay) {
