@@ -1,6 +1,10 @@
 #include "Classes/cards/upgrade/CardUpdate.h"
+#include "Classes/cards/upgrade/TargetPanel.h"
 #include "Classes/cards/upgrade/UpgradePreview.h"
+#include "Classes/foundation/net/ServerList.h"
 #include "Classes/foundation/text/YLocalizedStringGetter.h"
+#include "engine/backends/raster/Bitmap.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Label.h"
 #include "tests/cards/CardsTest.h"
 
@@ -279,24 +283,61 @@ TEST_F(Upgrade, ReportsTheStepsOfItsTutorial) {
     EXPECT_EQ(guide->steps, (std::vector{19, 20, 21, 0, 22}));
 }
 
-TEST_F(Upgrade, TheTargetsLinesStandOnItsPanelInEveryLanguage) {
-    start({19, 9}, {});
-    const Language shown = language();
-    int kind = 19;
-    for (const Language each : {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English,
-                                Language::German, Language::Russian}) {
-        SCOPED_TRACE(static_cast<int>(each));
-        YLocalizedStringGetter::share().chooseLanguage(each);
-        target(kind);
-        kind = kind == 19 ? 9 : 19;
-        const engine::Rect panel = player.picture("pick_bg.png")->worldBounds();
-        for (engine::Node* node : player.ofClass("Label").in(player.picture("pick_bg.png")).all()) {
-            const auto& label = dynamic_cast<const engine::Label&>(*node);
-            const engine::Rect lines = label.toWorldTransform().apply(label.linesBounds());
-            EXPECT_GE(lines.left(), panel.left() + 4) << label.text() << " lies in its hollow, clear of the rim";
-        }
-    }
-    YLocalizedStringGetter::share().chooseLanguage(shown);
+// The panel's picture paints a dark hollow under the level's lines and one under the gains; the face stands right of
+// them. Each line keeps some room in its hollow, and each hollow closes before the face begins. The level's first line
+// starts where the rules put it, at the panel's top and in Russian at the screen's edge: there a point of room is all.
+TEST_F(Upgrade, TheTargetsLinesStandInTheirHollowsInEveryLanguageAndFrame) {
+    constexpr float kRoom = 3;
+    constexpr float kRoomAtTheStart = 1;
+    const auto isHollow = [](engine::Colour pixel) { return pixel.a > 240 && pixel.r + pixel.g + pixel.b <= 30; };
+    const auto isRim = [](engine::Colour pixel) { return pixel.r > 40 && pixel.g > 30; };
+    inEachFrame(
+        [&] {
+            hold({{40, 4}, 9}, {{19, 3, true}, 54, 102, 1, 46, 92, 65, kExperienceCard});
+            startAtLevel(12);
+            open("L_kpsj");
+            target(40);
+            player.tapText("L_kxdl");
+            player.tapText("L_qxcl");
+            if (player.sees(player.text("L_jx"))) player.tapText("L_jx");
+
+            const engine::Bitmap picture = engine::readPng(engine::files::contentFolder() + "/download/" +
+                                                           ServerList::getResourceFolder() + "/pick_bg.png");
+            ASSERT_FALSE(picture.empty());
+            const auto& panel = dynamic_cast<const TargetPanel&>(player.picture("pick_bg.png").node());
+            ASSERT_NE(panel.face(), nullptr);
+            const float faceLeft = panel.face()->worldBounds().left();
+            const engine::Rect bounds = panel.worldBounds();
+            const auto pixel = [&](Point world) {
+                const int x = static_cast<int>((world.x - bounds.left()) / bounds.width() * picture.width);
+                const int y = static_cast<int>((1 - (world.y - bounds.bottom()) / bounds.height()) * picture.height);
+                const bool inside = x >= 0 && x < picture.width && y >= 0 && y < picture.height;
+                return inside ? picture.at(x, y) : engine::Colour{0, 0, 0, 0};
+            };
+            for (const Ptr<engine::Node>& child : panel.children()) {
+                const auto* label = dynamic_cast<const engine::Label*>(child.get());
+                if (!label || label->text().empty()) continue;
+                const engine::Rect lines = label->toWorldTransform().apply(label->linesBounds());
+                // Point by point over the lines and the room that they keep around them.
+                const engine::Rect kept(lines.left() - kRoomAtTheStart, lines.bottom() - kRoom,
+                                        lines.width() + kRoomAtTheStart + kRoom,
+                                        lines.height() + kRoom + kRoomAtTheStart);
+                for (int row = 0; row <= static_cast<int>(kept.height()); ++row) {
+                    for (int column = 0; column <= static_cast<int>(kept.width()); ++column) {
+                        const Point spot = kept.origin + Point(column, row);
+                        ASSERT_TRUE(isHollow(pixel(spot)))
+                            << "\"" << label->text() << "\" comes too near its hollow's rim at "
+                            << spot.x - bounds.left() << ", " << spot.y - bounds.bottom();
+                    }
+                }
+                bool closes = false;
+                for (int step = 0; lines.right() + step < faceLeft && !closes; ++step) {
+                    closes = isRim(pixel({lines.right() + step, lines.centre().y}));
+                }
+                EXPECT_TRUE(closes) << "the hollow under \"" << label->text() << "\" runs on under the face";
+            }
+        },
+        {"US", "CN", "TW", "DE", "RU"});
 }
 
 }  // namespace
