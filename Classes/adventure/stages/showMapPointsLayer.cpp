@@ -74,8 +74,9 @@ bool showMapPointsLayer::addTutorialHand() {
     } else {
         return false;
     }
-    // At the rules' point the hand would cover the end of the stage's name, so it taps the stage's swords instead.
-    const Point ontoTheSwords(ConfigGeneralMethod::isFrameLong() ? 55 : 46, 0);
+    // In the long frame the hand at the rules' point would cover the end of the stage's name, so there it taps the
+    // stage's swords instead.
+    const Point ontoTheSwords(ConfigGeneralMethod::isFrameLong() ? 55 : 0, 0);
     add(HelpLayer::create(), 10)->tapFromSide(target, ontoTheSwords, 0);
     return true;
 }
