@@ -74,8 +74,9 @@ protected:
         support::imitate(player, gesture);
     }
 
-    /// The rules fix the points that the hand taps on the chapter map (a chapter, the awards, the first stage), in the
-    /// shop (the first draw's Buy) and in battle (the end of the turn), each on or beside its caption.
+    /// The hand taps fixed points on the chapter map (a chapter, and in the narrow frame the awards and the first
+    /// stage), in the narrow frame's shop (the first draw's Buy) and in battle (the end of the turn), each on or beside
+    /// its caption. In the long frame the hands on the awards, the stage and Buy tap a picture beside it instead.
     bool tapsWhereTheRulesSay() { return shows("MapLayer") || shows("ShopLayer") || shows("GameScene"); }
     /// As the game's rules place them, the deck editor's tip stands in the middle of the screen, on its hand's way from
     /// the spare cards to a slot.
