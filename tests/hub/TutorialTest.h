@@ -60,14 +60,14 @@ protected:
         if (Node* hand = rowHand ? rowHand : player.picture("click-*").find()) {
             EXPECT_TRUE(support::liesWithin(*hand, visible()))
                 << "the hand reaches past the screen's edge on " << shot << ": " << player.screen();
-            // Elsewhere a tapping hand leaves the caption of its button whole, unless the rules fix its point.
-            const bool mayCover = !gesture.isTap() || tapsWhereTheRulesSay();
+            // Elsewhere a tapping hand leaves the caption of its button whole, unless the lesson fixes its point.
+            const bool mayCover = !gesture.isTap() || tapsAtFixedPoints();
             for (const Label* under : support::labelsUnder(*hand)) {
                 EXPECT_TRUE(rowHand ? fillsItsRow(*under, gesture.from) : mayCover && standsOn(*under, gesture.from))
                     << "\"" << under->text() << "\" under the hand on " << shot << ": " << player.screen();
             }
             const Node* tip = player.picture(HelpLayer::kTipPicture).find();
-            EXPECT_FALSE(tip && !coversItsTipByRule() && support::covers(*hand, tip->worldBounds()))
+            EXPECT_FALSE(tip && !coversItsTipByItsPlace() && support::covers(*hand, tip->worldBounds()))
                 << "the hand covers its tip on " << shot << ": " << player.screen();
         }
         if (!shot.empty()) player.shot(shot);
@@ -75,12 +75,12 @@ protected:
     }
 
     /// The hand taps fixed points on the chapter map (a chapter, and in the narrow frame the awards and the first
-    /// stage), in the narrow frame's shop (the first draw's Buy) and in battle (the end of the turn), each on or beside
-    /// its caption. In the long frame the hands on the awards, the stage and Buy tap a picture beside it instead.
-    bool tapsWhereTheRulesSay() { return shows("MapLayer") || shows("ShopLayer") || shows("GameScene"); }
-    /// As the game's rules place them, the deck editor's tip stands in the middle of the screen, on its hand's way from
+    /// stage) and in battle (the end of the turn), each on or beside its caption. In the long frame the hands on the
+    /// awards and the stage tap a picture beside it instead, and in both the first draw's Buy taps the button's coin.
+    bool tapsAtFixedPoints() { return shows("MapLayer") || shows("GameScene"); }
+    /// As the lesson places them, the deck editor's tip stands in the middle of the screen, on its hand's way from
     /// the spare cards to a slot.
-    bool coversItsTipByRule() const { return player.seesText("helpCardEit"); }
+    bool coversItsTipByItsPlace() const { return player.seesText("helpCardEit"); }
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ bool showMapPointsLayer::addTutorialHand() {
     } else {
         return false;
     }
-    // In the long frame the hand at the rules' point would cover the end of the stage's name, so there it taps the
+    // In the long frame the hand at the lesson's point would cover the end of the stage's name, so there it taps the
     // stage's swords instead.
     const Point ontoTheSwords(ConfigGeneralMethod::isFrameLong() ? 55 : 0, 0);
     add(HelpLayer::create(), 10)->tapFromSide(target, ontoTheSwords, 0);

@@ -165,7 +165,7 @@ void HelpLayer::tapFromSide(Point palm, Point shift, float turn) {
 void HelpLayer::pointAtRow(int index) { helpAnimation(rowPoint(index), true); }
 
 void HelpLayer::pointAtAwards() {
-    // In the long frame the ring at the rules' point touches the count on the chest's badge, so it taps lower down on
+    // In the long frame the ring at the lesson's point touches the count on the chest's badge, so it taps lower down on
     // the chest.
     const Point ontoTheChest = ConfigGeneralMethod::isFrameLong() ? Point(-31, -30) : Point();
     helpAnimation(visible().at(1, 1) - Point(190, 200) + ontoTheChest, false);

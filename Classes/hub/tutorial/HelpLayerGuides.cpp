@@ -13,8 +13,8 @@ constexpr float kHigh = 0.4f;
 constexpr float kFirstSlotX = 0.258f;
 constexpr float kSecondSlotX = 0.37f;
 
-/// Where the hand picks up a card of the upgrade's or the training's pool. In the narrow frame the rules' point lies on
-/// the card's life, so there it takes the card by its picture, above its figures.
+/// Where the hand picks up a card of the upgrade's or the training's pool. In the narrow frame the lesson's point lies
+/// on the card's life, so there it takes the card by its picture, above its figures.
 Point poolCard() { return centreTimes(0.7f, 0.2f) + Point(0, isFrameLong() ? 0 : 46); }
 
 }  // namespace
@@ -33,7 +33,7 @@ void HelpLayer::helpCardEit() {
 }
 
 Point firstPiecesPicture() {
-    // The rules' point lies in the middle of the piece's row, where the hand hid its figures and its worn mark; the
+    // The lesson's point lies in the middle of the piece's row, where the hand hid its figures and its worn mark; the
     // piece's picture stands at the row's left.
     const Point ontoThePicture = isFrameLong() ? Point(-125, 7) : Point(-104, 6);
     return centreTimes(1, 1.1f) + ontoThePicture;
@@ -69,11 +69,10 @@ void HelpLayer::helpGroom2() {
 // The shop and the map
 
 void HelpLayer::helpShop() {
-    // The price button is flat, so here it is the fingertip that takes the point, not the palm. In the long frame that
-    // point lies between the price and the caption, whose ends the ring would cover, so there it taps the button's
-    // coin.
+    // The price button is flat, so here it is the fingertip that takes the point, not the palm. That point lies on the
+    // caption, or between it and the price, whose ends the ring would cover, so the hand taps the button's coin.
     const Point fingertip(0, isFrameLong() ? 45 : 37);
-    const Point ontoTheCoin(isFrameLong() ? -87 : 0, 0);
+    const Point ontoTheCoin(isFrameLong() ? -87 : -118, 0);
     remove();
     helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f) - fingertip + ontoTheCoin, false);
 }
