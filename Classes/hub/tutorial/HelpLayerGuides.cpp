@@ -13,9 +13,10 @@ constexpr float kHigh = 0.4f;
 constexpr float kFirstSlotX = 0.258f;
 constexpr float kSecondSlotX = 0.37f;
 
-/// Where the hand picks up a card of the upgrade's or the training's pool. In the narrow frame the lesson's point lies
-/// on the card's life, so there it takes the card by its picture, above its figures.
-Point poolCard() { return centreTimes(0.7f, 0.2f) + Point(0, isFrameLong() ? 0 : 46); }
+/// Where the hand picks up a card of the upgrade's or the training's pool. The lesson's point lies on the card's life
+/// in the narrow frame, and on its level badge and the first card's stars in the long one, so it takes the card by its
+/// picture, above its figures.
+Point poolCard() { return centreTimes(0.7f, 0.2f) + Point(0, 46); }
 
 }  // namespace
 
