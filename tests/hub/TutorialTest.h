@@ -33,15 +33,15 @@ protected:
     }
 
     /// A hand may cover a label only where its fingertip stands on that label's lines: the caption at a point that the
-    /// rules fix, or the figure by which a gliding hand picks a piece up. Beside a label, its ring or its finger would
-    /// hide the label's end.
+    /// lesson fixes, or the figure by which a gliding hand picks a piece up. Beside a label, its ring or its finger
+    /// would hide the label's end.
     static bool standsOn(const Label& label, Point fingertip) {
         constexpr float kOnTheLines = 3;
         return distance(fingertip, label.toWorldTransform().apply(label.linesBounds())) < kOnTheLines;
     }
 
     /// The row hand leaves every caption whole, but one of the row it points at that fills the column from its left
-    /// edge, as some German and Russian ones do: the rules put the hand's point at that edge.
+    /// edge, as some German and Russian ones do: the lesson puts the hand's point at that edge.
     static bool fillsItsRow(const Label& label, Point fingertip) {
         constexpr float kRoomForTheRing = 34;
         const Node* row = label.parent();
