@@ -38,6 +38,9 @@ Point rowPoint(int index) {
 
 Point centreTimes(float x, float y) { return {visible().centre().x * x, visible().centre().y * y}; }
 
+// Above the palm: see its picture.
+Point clickFingertip() { return {0, ConfigGeneralMethod::isFrameLong() ? 45.0f : 37.0f}; }
+
 HelpLayer::HelpLayer() : battleSize_(pictureSize("battleUI.png")) {}
 
 void HelpLayer::remove() {
@@ -154,8 +157,7 @@ void HelpLayer::helpAnimation(Point point, bool lClick) {
 }
 
 void HelpLayer::tapFromSide(Point palm, Point shift, float turn) {
-    // The click hand's fingertip stands above its palm (see its picture).
-    const Point fingertip(0, ConfigGeneralMethod::isFrameLong() ? 45 : 37);
+    const Point fingertip = clickFingertip();
     helpAnimation(palm + fingertip + shift, false);
     const Size size = tappingHand_->size();
     tappingHand_->setAnchor(Point(0.5f + fingertip.x / size.width, 0.5f + fingertip.y / size.height));

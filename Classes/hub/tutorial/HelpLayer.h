@@ -117,6 +117,8 @@ private:
 
 /// The visible centre with its coordinates multiplied: most of the tutorial's points are given so.
 Point centreTimes(float x, float y);
+/// Where the click hand's fingertip stands from the middle of its picture.
+Point clickFingertip();
 /// Where a gliding hand picks up the first piece of an equipment list: on the piece's picture.
 Point firstPiecesPicture();
 

@@ -72,10 +72,9 @@ void HelpLayer::helpGroom2() {
 void HelpLayer::helpShop() {
     // The price button is flat, so here it is the fingertip that takes the point, not the palm. That point lies on the
     // caption, or between it and the price, whose ends the ring would cover, so the hand taps the button's coin.
-    const Point fingertip(0, isFrameLong() ? 45 : 37);
     const Point ontoTheCoin(isFrameLong() ? -87 : -118, 0);
     remove();
-    helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f) - fingertip + ontoTheCoin, false);
+    helpAnimation(centreTimes(1.4f, isFrameLong() ? 0.75f : 0.95f) - clickFingertip() + ontoTheCoin, false);
 }
 
 void HelpLayer::HlePMapLayer() {
