@@ -33,12 +33,16 @@ void WholeBattle(benchmark::State& state) {
     std::vector<CardList> decks(deckCount);
     for (CardList& deck : decks) deck = randomDeck(random, deckSize);
 
+    // The opponent fights with its own cards, so each battle gives them a deck's cards afresh. They are assigned into
+    // the same cards every time: building and freeing them is the opponent record's cost, not the rules'.
+    enemy().clearFightingCards();
+    for (int card = 0; card < deckSize; ++card) enemy().deck.push_back(make<Card>());
+
     TurnCounter counter;
     for ([[maybe_unused]] auto iteration : state) {
         hero().deck = decks[random.between(0, deckCount - 1)];
-        // The opponent fights with its own cards, so it needs fresh ones.
-        enemy().clearFightingCards();
-        for (const Card* card : decks[random.between(0, deckCount - 1)]) enemy().deck.push_back(make<Card>(*card));
+        const CardList& opponent = decks[random.between(0, deckCount - 1)];
+        for (int card = 0; card < deckSize; ++card) *enemy().deck[card] = *opponent[card];
         hero().level = enemy().level = kLevel;
         hero().life = hero().maxLife = enemy().life = enemy().maxLife = kLife;
 
