@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "Classes/battle/rules/Effect.h"
@@ -33,7 +34,8 @@ public:
         : normalOrder(options.normalOrder && !options.worldBoss),
           worldBoss(options.worldBoss),
           actingSide(normalOrder ? SideId::Player : SideId::Opponent),
-          random_(random) {}
+          random_(random),
+          plainRandom_(typeid(random) == typeid(Random)) {}
 
     Side& side(SideId id) { return id == SideId::Player ? player : opponent; }
     const Side& side(SideId id) const { return id == SideId::Player ? player : opponent; }
@@ -62,7 +64,7 @@ public:
     bool keepsEffects = true;
 
     /// From 0 to `count` - 1.
-    int draw(int count) { return random_.between(0, count - 1); }
+    int draw(int count) { return plainRandom_ ? random_.Random::between(0, count - 1) : random_.between(0, count - 1); }
     /// One of 0.01, 0.02 ... 1.00.
     float normalProbability() { return static_cast<float>(draw(100) + 1) / 100; }
 
@@ -102,6 +104,8 @@ private:
     Effect& keep(EffectCode code, Card* target, ParticleType particle);
 
     Random& random_;
+    /// Not a test's scripted source: then its draws are made inline.
+    const bool plainRandom_;
     Effect dropped_;
 };
 
