@@ -64,6 +64,7 @@ void SkillData::checkSoulResonant(int damage, Card& victim) {
 }
 
 void SkillData::checkRemainLifeSkill(Card& card) {
+    if (!card.hasAny(kLastChances)) return;
     if (!rules.stealth(card.hp, card) && !rules.divineShield(card.hp, card)) revive(card.hp, card);
 }
 

@@ -15,6 +15,9 @@ struct ActionReport {
 inline bool isProtected(const Card& card) { return card.has(StatusList::Protection); }
 inline bool isImmune(const Card& card) { return card.has(Marker::Immunity); }
 inline bool isLethal(const Card& card) { return card.has(StatusList::LethalWound); }
+/// The abilities that can still save a card whose life has fallen: stealth, the divine shield, rebirth and nirvana.
+inline constexpr std::uint64_t kLastChances =
+    CardStatus::abilities({Marker::Invisibility, Marker::DivineShield, Marker::Reincarnation, Marker::Nirvana});
 /// There, alive and unprotected.
 inline bool isExposed(const Card* card) { return card && card->isAlive() && !isProtected(*card); }
 

@@ -26,6 +26,10 @@ struct RaceRule {
     const char* logLine = nullptr;
 };
 
+/// What a target may answer a hit's damage with, besides a protection.
+constexpr std::uint64_t kDamageAnswers = CardStatus::abilities(
+    {Marker::Shield, Marker::PhysicalResistance, Marker::ManaShield, Marker::Immunity, Marker::Afterimage});
+
 constexpr RaceRule kRaceDefences[] = {
     {Marker::Devil, Race::Terran, EffectCode::Devil},
     {Marker::God, Race::Demon, EffectCode::God},
@@ -48,6 +52,9 @@ bool loggedIf(bool applies, const char* line) {
 int SkillDataAlone::getCardReallyHurt(AttkType type, const Card& attacker, float factor, Card& target,
                                       bool resistible) {
     int damage = whole(timesFloat(attacker.atk, factor));
+    if (!target.hasAny(kDamageAnswers) && !target.has(StatusList::Protection)) {
+        return type == AttkType::Magic ? std::min(damage, target.hp) : damage;
+    }
     if (target.has(Marker::Shield)) {
         if (--target.shieldCharges <= 0) target.clear(Marker::Shield);
         damage = whole(damage * 0.25);
@@ -179,14 +186,17 @@ bool SkillDataAlone::nirvana(int life, Card& card) {
 }
 
 bool SkillDataAlone::divineShield(int life, Card& card) {
-    if (life >= card.orgLife * kDivineShieldLife || !card.spend(Marker::DivineShield)) return false;
+    if (!card.has(Marker::DivineShield) || life >= card.orgLife * kDivineShieldLife) return false;
+    card.clear(Marker::DivineShield);
     card.add(StatusList::Protection, {Status::DivineShield, 0, true, 1});
     return true;
 }
 
 bool SkillDataAlone::stealth(int life, Card& card) {
+    if (!card.has(Marker::Invisibility) || life == 0) return false;
     const double threshold = card.orgLife * kInvisibilityLife;
-    if (life == 0 || life >= threshold || !card.spend(Marker::Invisibility)) return false;
+    if (life >= threshold) return false;
+    card.clear(Marker::Invisibility);
     log("YES {}", life);
     log("NO {:f}", threshold);
     constexpr CardStatusInfo kInvisible{Status::Invisibility, 1, true, 2};
