@@ -30,6 +30,7 @@ int SkillData::hit(Card& target, float factor, bool resistible) {
 }
 
 void SkillData::checkHitReactions(int damage, Card& victim) {
+    if (!victim.hasAny(kHitAnswers) && !caster.has(Marker::CombatRecovery)) return;
     checkexplode(victim);
     checkSoulResonant(damage, victim);
     checkRemainLifeSkill(victim);
@@ -66,10 +67,6 @@ void SkillData::checkSoulResonant(int damage, Card& victim) {
 void SkillData::checkRemainLifeSkill(Card& card) {
     if (!card.hasAny(kLastChances)) return;
     if (!rules.stealth(card.hp, card) && !rules.divineShield(card.hp, card)) revive(card.hp, card);
-}
-
-void SkillData::CheckViolent(const Card* victim) {
-    if (victim) rules.violent(caster, *victim);
 }
 
 void SkillData::combatReplySkill() {

@@ -18,6 +18,9 @@ inline bool isLethal(const Card& card) { return card.has(StatusList::LethalWound
 /// The abilities that can still save a card whose life has fallen: stealth, the divine shield, rebirth and nirvana.
 inline constexpr std::uint64_t kLastChances =
     CardStatus::abilities({Marker::Invisibility, Marker::DivineShield, Marker::Reincarnation, Marker::Nirvana});
+/// What a card that a skill has hit may answer with; besides these, only the caster's combat recovery follows a hit.
+inline constexpr std::uint64_t kHitAnswers =
+    kLastChances | CardStatus::abilities({Marker::Explosion, Marker::SoulResonance});
 /// There, alive and unprotected.
 inline bool isExposed(const Card* card) { return card && card->isAlive() && !isProtected(*card); }
 
@@ -59,7 +62,9 @@ public:
     void checkSoulResonant(int damage, Card& victim);
     void checkRemainLifeSkill(Card& card);
     /// The caster's frenzy, if that card is dead.
-    void CheckViolent(const Card* victim);
+    void CheckViolent(const Card* victim) {
+        if (victim && caster.has(Marker::Frenzy)) rules.violent(caster, *victim);
+    }
     /// The first three in their usual order.
     void checkHitReactions(int damage, Card& victim);
 

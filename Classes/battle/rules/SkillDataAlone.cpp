@@ -209,6 +209,8 @@ bool SkillDataAlone::stealth(int life, Card& card) {
 // Reactions to a normal hit
 
 bool SkillDataAlone::afflicts(const Card& attacker, Marker ability, double chance, const Card& target) {
+    // Without the ability nothing can come of it, but a target's afterimage still rolls.
+    if (!attacker.has(ability) && !target.has(Marker::Afterimage)) return false;
     return !shrugsOff(target) && attacker.has(ability) && battle_.normalProbability() <= chance;
 }
 
