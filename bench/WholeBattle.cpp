@@ -34,7 +34,9 @@ void WholeBattle(benchmark::State& state) {
     for (CardList& deck : decks) deck = randomDeck(random, deckSize);
 
     // The opponent fights with its own cards, so each battle gives them a deck's cards afresh. They are assigned into
-    // the same cards every time: building and freeing them is the opponent record's cost, not the rules'.
+    // the same cards every time: building and freeing them is the opponent record's cost, not the rules'. The rules
+    // do the same work as when the bench made new cards; only the bench's own set-up is cheaper, so figures from
+    // before and after that change do not compare.
     enemy().clearFightingCards();
     for (int card = 0; card < deckSize; ++card) enemy().deck.push_back(make<Card>());
 
