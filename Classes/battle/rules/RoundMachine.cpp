@@ -197,6 +197,7 @@ void RoundMachine::isCardFight() {
     const BattleRow& field = acting().field;
     while (attackerIndex_ < std::ssize(field) && !field[attackerIndex_]->ready) ++attackerIndex_;
     if (attackerIndex_ >= std::ssize(field)) return finishTurn();
+    attacker_ = field[attackerIndex_];
 
     if (opponentActs && !battle_.normalOrder) refillHand(SideId::Opponent);
     attackAction();
@@ -220,7 +221,7 @@ void RoundMachine::attackRound() {
     // While nothing waits to be shown, the next action, and the next attacker, follow here rather than through the
     // loop: the whole attack of a turn then takes one step.
     do {
-        Card& card = *acting().field[attackerIndex_];
+        Card& card = *attacker_;
         const int slot = nextAttackSlot(card);
         if (slot < 0) {
             CardRefresh();
@@ -237,18 +238,23 @@ void RoundMachine::attackRound() {
 }
 
 int RoundMachine::nextAttackSlot(const Card& card) {
-    while (card.isAlive() && slot_ <= Card::kSlotCount) {
-        const int slot = slot_++;
-        if (slot == Card::kSlotCount) return slot;
-        const SkillSlot& skill = card.skills[slot];
-        if (skill.id != 0 && skill.cooldown == 0 && card.isSkillUnlocked(slot)) return slot;
+    int slot = slot_;
+    if (card.isAlive()) {
+        for (; slot < Card::kSlotCount; ++slot) {
+            const SkillSlot& skill = card.skills[slot];
+            if (skill.id != 0 && skill.cooldown == 0 && card.isSkillUnlocked(slot)) break;
+        }
+        if (slot <= Card::kSlotCount) {
+            slot_ = slot + 1;
+            return slot;
+        }
     }
-    if (slot_ > Card::kSlotCount) log("主动技能返回");
+    if (slot > Card::kSlotCount) log("主动技能返回");
     return -1;
 }
 
 void RoundMachine::CardRefresh() {
-    refreshBuff(battle_, *acting().field[attackerIndex_]);
+    refreshBuff(battle_, *attacker_);
     showEffects(Step::FinishRefresh);
 }
 
@@ -305,7 +311,8 @@ void RoundMachine::quzhu() {
 }
 
 void RoundMachine::isCardLife() {
-    if (battle_.quick || battle_.quickRequested || !std::exchange(battle_.unburied, false)) return;
+    if (!battle_.unburied || battle_.quick || battle_.quickRequested) return;
+    battle_.unburied = false;
     for (const SideId id : kBothSides) {
         for (Card* card : battle_.side(id).field) {
             if (!card->isAlive() && !card->inGraveyard) addDeathCardNum(id, *card);

@@ -113,7 +113,8 @@ private:
     Card* playedByHand_ = nullptr;
     bool attackPhase_ = false;
     int attackerIndex_ = 0;
-    int slot_ = 0;  // Of the entering or attacking card; the one after the last is the normal attack.
+    Card* attacker_ = nullptr;  // The acting field's card at the attacker index, while the attacks run.
+    int slot_ = 0;              // Of the entering or attacking card; the one after the last is the normal attack.
 
     bool cardPlayedThisRound_ = false;
     int stalledQuickRounds_ = 0;
