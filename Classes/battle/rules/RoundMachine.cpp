@@ -1,6 +1,7 @@
 #include "Classes/battle/rules/RoundMachine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "Classes/battle/rules/FightingLogic.h"
 #include "Classes/battle/rules/StatusAgeing.h"
@@ -9,6 +10,18 @@ namespace game {
 namespace {
 
 constexpr SideId kBothSides[] = {SideId::Player, SideId::Opponent};
+
+/// A bit for each slot whose skill can be used now, tested without branches: which slots those are is all but
+/// unpredictable. Nothing but the slot's own use changes that during the card's turn.
+unsigned readySlotsOf(const Card& card) {
+    unsigned slots = 0;
+    for (int slot = 0; slot < Card::kSlotCount; ++slot) {
+        const SkillSlot& skill = card.skills[slot];
+        const bool unlocked = (slot == 0) | (card.born > 0) | (card.level >= skill.unlockLevel);
+        slots |= static_cast<unsigned>((skill.id != 0) & (skill.cooldown == 0) & unlocked) << slot;
+    }
+    return slots;
+}
 
 }  // namespace
 
@@ -214,6 +227,7 @@ bool RoundMachine::isOver() {
 void RoundMachine::attackAction() {
     attackPhase_ = true;
     slot_ = 0;
+    readySlots_ = readySlotsOf(*attacker_) | 1u << Card::kSlotCount;
     go(Step::AttackItem);
 }
 
@@ -238,18 +252,12 @@ void RoundMachine::attackRound() {
 }
 
 int RoundMachine::nextAttackSlot(const Card& card) {
-    int slot = slot_;
-    if (card.isAlive()) {
-        for (; slot < Card::kSlotCount; ++slot) {
-            const SkillSlot& skill = card.skills[slot];
-            if (skill.id != 0 && skill.cooldown == 0 && card.isSkillUnlocked(slot)) break;
-        }
-        if (slot <= Card::kSlotCount) {
-            slot_ = slot + 1;
-            return slot;
-        }
+    if (card.isAlive() && slot_ <= Card::kSlotCount) {
+        const int slot = std::countr_zero(readySlots_ >> slot_ << slot_);
+        slot_ = slot + 1;
+        return slot;
     }
-    if (slot > Card::kSlotCount) log("主动技能返回");
+    if (slot_ > Card::kSlotCount) log("主动技能返回");
     return -1;
 }
 

@@ -114,7 +114,9 @@ private:
     bool attackPhase_ = false;
     int attackerIndex_ = 0;
     Card* attacker_ = nullptr;  // The acting field's card at the attacker index, while the attacks run.
-    int slot_ = 0;              // Of the entering or attacking card; the one after the last is the normal attack.
+    /// Of the attacking card: a bit for each slot to use in this turn, and one after them for the normal attack.
+    unsigned readySlots_ = 0;
+    int slot_ = 0;  // Of the entering or attacking card; the one after the last is the normal attack.
 
     bool cardPlayedThisRound_ = false;
     int stalledQuickRounds_ = 0;
