@@ -5,7 +5,7 @@
 
 namespace game {
 
-Effect& Battle::keep(EffectCode code, Card* target, ParticleType particle) {
+[[gnu::noinline]] Effect& Battle::keep(EffectCode code, Card* target, ParticleType particle) {
     Effect& effect = effects.emplace_back();
     effect.code = code;
     effect.target = target;
