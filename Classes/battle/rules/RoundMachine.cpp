@@ -12,7 +12,8 @@ namespace {
 constexpr SideId kBothSides[] = {SideId::Player, SideId::Opponent};
 
 /// A bit for each slot whose skill can be used now, tested without branches: which slots those are is all but
-/// unpredictable. Nothing but the slot's own use changes that during the card's turn.
+/// unpredictable. Nothing but the slot's own use changes that during the card's turn. The unlock test is
+/// `Card::isSkillUnlocked`'s, written out so that it too takes no branch; a change to one belongs in both.
 unsigned readySlotsOf(const Card& card) {
     unsigned slots = 0;
     for (int slot = 0; slot < Card::kSlotCount; ++slot) {
