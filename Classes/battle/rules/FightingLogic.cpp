@@ -1,8 +1,13 @@
 #include "Classes/battle/rules/FightingLogic.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
 
 #include "Classes/foundation/model/CardProfile.h"
 #include "Classes/foundation/model/Enemy.h"
@@ -30,42 +35,114 @@ void initMyCards(Side& side, float bonus) {
         return whole(static_cast<float>(value) + static_cast<float>(value) * bonus);
     };
     side.copies.reserve(hero().deck.size());  // Never more: the deck refers to them.
-    side.deck.reserve(hero().deck.size());
     for (const Card* original : hero().deck) {
         if (original->re) continue;
         Card& copy = side.copies.emplace_back(*original, Card::BattleCopy{});
         copy.setStats(inspired(original->orgLife), inspired(original->orgAttack));
-        side.deck.push_back(&copy);
     }
 }
 
 void initEnemyCards(Side& side) {
     side.held = enemy().deck;
-    side.deck.reserve(side.held.size());
+    // Written into each card's own text: made anew, the texts of a long deck cost more than one of its turns.
+    std::array<char, std::numeric_limits<int>::digits10 + 1> text{};
     for (int id = kFirstOpponentCardId; Card * card : side.held) {
         card->inGraveyard = false;
-        card->id = std::to_string(id++);
-        side.deck.push_back(card);
+        card->id.assign(text.data(), std::to_chars(text.data(), text.data() + text.size(), id++).ptr);
     }
 }
 
-/// Draws one card after another from those left, which keep their order, and puts it after those drawn before: so
-/// the deck is shuffled in place, moving no more than the cards that the drawn one passes.
-void shuffle(Battle& battle, SideId id) {
+/// For each byte, the positions of its set bits.
+constexpr auto kBitsOfByte = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int bit = 0, found = 0; bit < 8; ++bit) {
+            if ((byte >> bit & 1) != 0) table[byte][found++] = static_cast<std::uint8_t>(bit);
+        }
+    }
+    return table;
+}();
+
+/// The n-th set bit of a word, counted from the lowest and from 0; the word has more than n. Without a loop, and
+/// without the instructions that count bits, which not every x86-64 has.
+int nthBit(std::uint64_t bits, int n) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = kOnes << 7;
+    std::uint64_t counts = bits - (bits >> 1 & 0x5555555555555555);
+    counts = (counts & 0x3333333333333333) + (counts >> 2 & 0x3333333333333333);
+    counts = (counts + (counts >> 4)) & 0x0f0f0f0f0f0f0f0f;  // Of each byte.
+    const std::uint64_t upTo = counts * kOnes;               // Byte i: those of bytes 0 to i, at most 64.
+    // A byte's high bit tells that its running count is at most n: then the bit sought lies in a later byte.
+    const std::uint64_t passed = (((static_cast<std::uint64_t>(n) * kOnes) | kHighBits) - upTo) & kHighBits;
+    const int byte = static_cast<int>(((passed >> 7) * kOnes) >> 56);
+    const int before = static_cast<int>((upTo << 8) >> (8 * byte) & 0xff);
+    return 8 * byte + kBitsOfByte[bits >> (8 * byte) & 0xff][n - before];
+}
+
+/// The positions of a deck's cards not yet dealt: a bit for each, in words of 64 with their counts, so that taking
+/// one out moves none of the others.
+class Undealt {
+public:
+    explicit Undealt(int count) {
+        const auto words = static_cast<std::size_t>((count + kWordBits - 1) / kWordBits);
+        if (words > inPlace_.size()) spilled_.resize(words);
+        words_ = words > inPlace_.size() ? std::span(spilled_) : std::span(inPlace_).first(words);
+        for (Word& word : words_) {
+            word.count = std::min(count, kWordBits);
+            word.bits = word.count == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << word.count) - 1;
+            count -= word.count;
+        }
+    }
+    Undealt(const Undealt&) = delete;
+    Undealt& operator=(const Undealt&) = delete;
+
+    /// Takes out the one at that place among those left, which keep their order, and tells its position.
+    int take(int place) {
+        Word* word = words_.data();
+        while (place >= word->count) place -= word++->count;
+        const int bit = nthBit(word->bits, place);
+        word->bits &= ~(std::uint64_t{1} << bit);
+        --word->count;
+        return static_cast<int>(word - words_.data()) * kWordBits + bit;
+    }
+
+private:
+    static constexpr int kWordBits = 64;
+    struct Word {
+        std::uint64_t bits = 0;
+        int count = 0;
+    };
+
+    std::array<Word, 4> inPlace_;  // Any deck of up to 256 cards.
+    std::vector<Word> spilled_;
+    std::span<Word> words_;
+};
+
+Card* cardIn(Card& card) { return &card; }
+Card* cardIn(const Ptr<Card>& card) { return card.get(); }
+
+/// Draws one card after another from those left, which keep their order, and puts it after those drawn before.
+template <class Cards>
+void shuffle(Battle& battle, SideId id, Cards& cards) {
     BattleRow& deck = battle.side(id).deck;
-    for (auto next = deck.begin(); next != deck.end(); ++next) {
-        const int position = battle.draw(static_cast<int>(deck.end() - next));
+    const int count = static_cast<int>(std::ssize(cards));
+    deck.reserve(cards.size());
+    Undealt undealt(count);
+    for (int left = count; left > 0; --left) {
+        const int position = battle.draw(left);
         if (id == SideId::Opponent) log("{}----", position);
-        Card* drawn = next[position];
-        std::copy_backward(next, next + position, next + position + 1);
-        *next = drawn;
+        deck.push_back(cardIn(cards[undealt.take(position)]));
     }
 }
 
 void deal(Battle& battle, SideId id) {
     Side& side = battle.side(id);
     side.budget = battle.worldBoss ? kWorldBossBudget : budgetAfter(side.level, 0);
-    shuffle(battle, id);
+    if (id == SideId::Player) {
+        shuffle(battle, id, side.copies);
+    } else {
+        shuffle(battle, id, side.held);
+    }
     side.hand.reserve(kRowSize);
     side.field.reserve(kRowSize);
     side.graveyard.reserve(side.deck.size());

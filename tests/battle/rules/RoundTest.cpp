@@ -210,5 +210,48 @@ TEST_F(RoundTest, AgainstTheBossInspiredCardsStrikeAtOnce) {
     std::filesystem::remove_all(folder);
 }
 
+using DealTest = RulesTest;
+
+/// The cards' catalogue ids, which the deal leaves as they are.
+std::vector<std::string> listIds(const BattleRow& deck) {
+    std::vector<std::string> ids;
+    for (const Card* card : deck) ids.push_back(card->list_id);
+    return ids;
+}
+
+std::vector<std::string> plainlyShuffled(Random& random, std::vector<std::string> left) {
+    std::vector<std::string> deck;
+    while (!left.empty()) {
+        const auto drawn = left.begin() + random.between(0, static_cast<int>(std::ssize(left)) - 1);
+        deck.push_back(*drawn);
+        left.erase(drawn);
+    }
+    return deck;
+}
+
+TEST_F(DealTest, EachCardIsDrawnFromThoseLeftWhichKeepTheirOrder) {
+    for (const int size : {1, 2, 7, 63, 64, 65, 127, 128, 129, 256, 257, 300}) {
+        std::vector<std::string> own;
+        std::vector<std::string> foes;
+        hero().deck.clear();
+        enemy().deck.clear();
+        for (int position = 0; position < size; ++position) {
+            own.push_back(format("own {}", position));
+            foes.push_back(format("foe {}", position));
+            hero().deck.push_back(makeCard(1, 1));
+            hero().deck.back()->list_id = own.back();
+            enemy().deck.push_back(makeCard(1, 1));
+            enemy().deck.back()->list_id = foes.back();
+        }
+        Random random(size);
+        Battle battle({}, random);
+        FightingLogic::InitData(battle);
+
+        Random same(size);
+        EXPECT_EQ(listIds(battle.player.deck), plainlyShuffled(same, own)) << size << " cards";
+        EXPECT_EQ(listIds(battle.opponent.deck), plainlyShuffled(same, foes)) << size << " cards";
+    }
+}
+
 }  // namespace
 }  // namespace game
