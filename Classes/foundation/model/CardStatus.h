@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -168,21 +169,36 @@ private:
 
 class CardStatus {
 public:
-    CardStatus() = default;
-    CardStatus(const CardStatus& other) { *this = other; }
+    CardStatus() {}  // Builds no list: each is built when it is first changed.
+    CardStatus(const CardStatus& other)
+        : orgAttack(other.orgAttack), orgLife(other.orgLife), markers_(other.markers_), used_(other.used_) {
+        for (unsigned lists = used_; lists != 0; lists &= lists - 1) {
+            const int list = std::countr_zero(lists);
+            std::construct_at(lists_ + list, other.lists_[list]);
+        }
+    }
     /// Copies only the lists that may hold statuses, so that copying a card without any reads none of them.
     CardStatus& operator=(const CardStatus& other) {
         if (this == &other) return *this;
         orgAttack = other.orgAttack;
         orgLife = other.orgLife;
         markers_ = other.markers_;
-        for (int list = 0; list < kStatusListCount; ++list) {
-            if (((used_ | other.used_) >> list & 1) != 0) lists_[list] = other.lists_[list];
+        for (unsigned lists = used_ | other.used_; lists != 0; lists &= lists - 1) {
+            const int list = std::countr_zero(lists);
+            if ((other.used_ >> list & 1) == 0) {
+                std::destroy_at(lists_ + list);
+            } else if ((used_ >> list & 1) == 0) {
+                std::construct_at(lists_ + list, other.lists_[list]);
+            } else {
+                lists_[list] = other.lists_[list];
+            }
         }
         used_ = other.used_;
         return *this;
     }
-    ~CardStatus() = default;
+    ~CardStatus() {
+        for (unsigned lists = used_; lists != 0; lists &= lists - 1) std::destroy_at(lists_ + std::countr_zero(lists));
+    }
 
     int orgAttack = 0;
     int orgLife = 0;
@@ -206,17 +222,21 @@ public:
         return had;
     }
 
-    const Statuses& statuses(StatusList list) const { return lists_[index(list)]; }
+    const Statuses& statuses(StatusList list) const {
+        return (used_ & listBit(list)) != 0 ? lists_[index(list)] : kNoStatuses;
+    }
     /// The list to change in place.
     Statuses& changeStatuses(StatusList list) {
-        used_ |= listBit(list);
+        if ((used_ & listBit(list)) == 0) {
+            std::construct_at(lists_ + index(list));
+            used_ |= listBit(list);
+        }
         return lists_[index(list)];
     }
     bool has(StatusList list) const { return (used_ & listBit(list)) != 0 && !statuses(list).empty(); }
     bool hasStatuses() const {
-        if (used_ == 0) return false;
-        int sizes = 0;  // All eight at once: a branch for each would mostly guess wrong.
-        for (const Statuses& list : lists_) sizes |= list.size();
+        int sizes = 0;
+        for (unsigned lists = used_; lists != 0; lists &= lists - 1) sizes |= lists_[std::countr_zero(lists)].size();
         return sizes != 0;
     }
     void add(StatusList list, const CardStatusInfo& status) { changeStatuses(list).push_back(status); }
@@ -227,7 +247,9 @@ public:
     int eraseStatuses(StatusList list, Predicate predicate) {
         return has(list) ? lists_[index(list)].eraseIf(predicate) : 0;
     }
-    void clearStatuses(StatusList list) { lists_[index(list)].clear(); }
+    void clearStatuses(StatusList list) {
+        if ((used_ & listBit(list)) != 0) lists_[index(list)].clear();
+    }
 
     void setOrgAttack(int attack) { orgAttack = attack; }
     void setOrgLife(int life) { orgLife = life; }
@@ -238,11 +260,16 @@ private:
     static constexpr int index(StatusList list) { return static_cast<int>(list); }
     static constexpr std::uint8_t listBit(StatusList list) { return static_cast<std::uint8_t>(1u << index(list)); }
 
+    static inline const Statuses kNoStatuses{};
+
     std::uint64_t markers_ = 0;
-    /// A bit for each list that has been changed: the others are surely empty. Most cards never hold a status, so the
-    /// rules ask this before they touch a list, which lie apart over several cache lines.
+    /// A bit for each list that has been changed: the others are surely empty, and not even built. Most cards never
+    /// hold a status, so a card is copied and freed without its lists, and the rules ask this before they touch one,
+    /// as they lie apart over several cache lines.
     std::uint8_t used_ = 0;
-    std::array<Statuses, kStatusListCount> lists_;
+    union {
+        Statuses lists_[kStatusListCount];
+    };
 };
 
 }  // namespace game

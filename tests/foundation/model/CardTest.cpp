@@ -72,6 +72,44 @@ TEST_F(CardTest, ABattleCopyMadeInOneStepIsANewCardCopiedInto) {
     EXPECT_EQ(state(made), state(copied));
 }
 
+/// Every list of the card, whether it was ever changed or not.
+std::vector<Statuses> allLists(const Card& card) {
+    std::vector<Statuses> lists;
+    for (int list = 0; list < kStatusListCount; ++list) lists.push_back(card.statuses(static_cast<StatusList>(list)));
+    return lists;
+}
+
+TEST_F(CardTest, CopiesCarryEveryListWhicheverListsEitherCardHeld) {
+    using Counts = std::vector<std::pair<StatusList, int>>;
+    // None, one status, more than a list holds in place, and two lists apart.
+    const std::vector<Counts> holdings = {{},
+                                          {{StatusList::Control, 1}},
+                                          {{StatusList::Control, 3}},
+                                          {{StatusList::Protection, 1}, {StatusList::LethalWound, 2}}};
+    const auto holding = [](const Counts& counts) {
+        Card card;
+        for (const auto& [list, count] : counts) {
+            for (int status = 0; status < count; ++status) card.add(list, {Status::Shock, 0.5f, false, status, 7});
+        }
+        return card;
+    };
+    for (const Counts& from : holdings) {
+        for (const Counts& onto : holdings) {
+            const Card source = holding(from);
+            Card assigned = holding(onto);
+            assigned.copyStatus(source);
+            const Card made(source);
+            EXPECT_EQ(allLists(assigned), allLists(source)) << from.size() << " lists onto " << onto.size();
+            EXPECT_EQ(allLists(made), allLists(source)) << from.size() << " lists";
+
+            const std::vector<Statuses> before = allLists(source);
+            assigned.add(StatusList::Control, {Status::Cold});
+            assigned.clearStatuses(StatusList::LethalWound);
+            EXPECT_EQ(allLists(source), before);
+        }
+    }
+}
+
 TEST_F(CardTest, TablesAnswerZeroOutsideTheirRange) {
     const CardProfile& catalogue = CardProfile::share();
     EXPECT_EQ(catalogue.getUpgradeExp(2, 1, 0, true), 25);
