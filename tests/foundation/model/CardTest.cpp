@@ -73,9 +73,9 @@ TEST_F(CardTest, ABattleCopyMadeInOneStepIsANewCardCopiedInto) {
 }
 
 /// Every list of the card, whether it was ever changed or not.
-std::vector<Statuses> allLists(const Card& card) {
-    std::vector<Statuses> lists;
-    for (int list = 0; list < kStatusListCount; ++list) lists.push_back(card.statuses(static_cast<StatusList>(list)));
+std::array<Statuses, kStatusListCount> allLists(const Card& card) {
+    std::array<Statuses, kStatusListCount> lists;
+    for (int list = 0; list < kStatusListCount; ++list) lists[list] = card.statuses(static_cast<StatusList>(list));
     return lists;
 }
 
@@ -98,13 +98,15 @@ TEST_F(CardTest, CopiesCarryEveryListWhicheverListsEitherCardHeld) {
             const Card source = holding(from);
             Card assigned = holding(onto);
             assigned.copyStatus(source);
-            const Card made(source);
+            Card made(source);
             EXPECT_EQ(allLists(assigned), allLists(source)) << from.size() << " lists onto " << onto.size();
             EXPECT_EQ(allLists(made), allLists(source)) << from.size() << " lists";
 
-            const std::vector<Statuses> before = allLists(source);
-            assigned.add(StatusList::Control, {Status::Cold});
-            assigned.clearStatuses(StatusList::LethalWound);
+            const auto before = allLists(source);
+            for (Card* copy : {&assigned, &made}) {
+                copy->add(StatusList::Control, {Status::Cold});
+                copy->clearStatuses(StatusList::LethalWound);
+            }
             EXPECT_EQ(allLists(source), before);
         }
     }
