@@ -12,14 +12,12 @@ namespace {
 constexpr SideId kBothSides[] = {SideId::Player, SideId::Opponent};
 
 /// A bit for each slot whose skill can be used now, tested without branches: which slots those are is all but
-/// unpredictable. Nothing but the slot's own use changes that during the card's turn. The unlock test is
-/// `Card::isSkillUnlocked`'s, written out so that it too takes no branch; a change to one belongs in both.
+/// unpredictable. Nothing but the slot's own use changes that during the card's turn.
 unsigned readySlotsOf(const Card& card) {
     unsigned slots = 0;
     for (int slot = 0; slot < Card::kSlotCount; ++slot) {
         const SkillSlot& skill = card.skills[slot];
-        const bool unlocked = (slot == 0) | (card.born > 0) | (card.level >= skill.unlockLevel);
-        slots |= static_cast<unsigned>((skill.id != 0) & (skill.cooldown == 0) & unlocked) << slot;
+        slots |= static_cast<unsigned>((skill.id != 0) & (skill.cooldown == 0) & card.isSkillUnlocked(slot)) << slot;
     }
     return slots;
 }

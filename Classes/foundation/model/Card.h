@@ -33,8 +33,9 @@ public:
 
     /// Sets life and attack together with `orgLife` and `orgAttack`, which must agree outside a battle.
     void setStats(int life, int attack);
-    /// The first skill always works; the others from their unlock level, or on a reborn card.
-    bool isSkillUnlocked(int slot) const { return slot == 0 || born > 0 || level >= skills[slot].unlockLevel; }
+    /// The first skill always works; the others from their unlock level, or on a reborn card. Without a branch, since
+    /// the battle asks it of every slot in turn and the answer is all but unpredictable.
+    bool isSkillUnlocked(int slot) const { return (slot == 0) | (born > 0) | (level >= skills[slot].unlockLevel); }
     bool isAlive() const { return hp > 0; }
     /// In the player's language.
     std::string name() const;
