@@ -14,7 +14,17 @@ class Sprite;
 
 namespace game {
 
-class Card : public Ref, public CardData, public CardSkill, public CardStatus, public CardGroom {
+/// A card's state within a battle's round.
+struct CardRound {
+    bool ready = false;  ///< May act in this round.
+    bool inGraveyard = false;
+    int shieldCharges = 0;
+    int extraLife = 0;  ///< How far healing may go above `orgLife`.
+};
+
+/// The bases are laid out in this order: what a turn reads (the end of `CardData`, `CardRound`, the skills and the
+/// head of `CardStatus`) lies together, before the status lists, the training and the picture.
+class Card : public Ref, public CardData, public CardRound, public CardSkill, public CardStatus, public CardGroom {
 public:
     /// Defined out of line, so that `make<Card>()` builds the card without first clearing all of it.
     Card();
@@ -44,10 +54,6 @@ public:
     void copyCard(const Card& other);
     bool operator==(const Card& other) const;
 
-    bool ready = false;  ///< May act in this round.
-    bool inGraveyard = false;
-    int shieldCharges = 0;
-    int extraLife = 0;      ///< How far healing may go above `orgLife`.
     Ptr<Sprite> atkSprite;  ///< Its picture in a battle; only the battle's display touches it.
 };
 

@@ -11,21 +11,22 @@ enum class Race { Experience = 0, Protoss = 1, Demon = 2, Terran = 3 };
 /// The rebirth state (`born`) of every experience card; other cards have 0, or 1 once reborn.
 inline constexpr int kBornExperienceCard = -1;
 
+/// The numbers that a battle reads come last, so that in a `Card` they lie next to its round's state and skills.
 struct CardData {
     std::string id;       ///< The server's instance id; empty for a card made from the catalogue alone.
     std::string list_id;  ///< The catalogue id.
-    int level = 0;
     int exp = 0;
+    int nextExp = 0;
+    int EFexp = 0;
+    bool bor = false;  ///< Lent to friends.
+    bool re = false;   ///< A borrowed card holds this card's place.
+    int level = 0;
     int hp = 0;   ///< Outside a battle, the full life with equipment and training.
     int atk = 0;  ///< Likewise.
     Race race = Race::Experience;
     int star = 0;
-    int nextExp = 0;
     int cost = 0;  ///< Without the rebirth surcharge: see getCost.
-    int EFexp = 0;
-    int type = 0;      ///< The kind of attack, 1 to 4; it chooses the hit effect.
-    bool bor = false;  ///< Lent to friends.
-    bool re = false;   ///< A borrowed card holds this card's place.
+    int type = 0;  ///< The kind of attack, 1 to 4; it chooses the hit effect.
     int born = 0;
 
     bool isExperienceCard() const { return race == Race::Experience; }
