@@ -95,7 +95,7 @@ public:
 
 private:
     void movePlayer() {
-        const BattleRow& hand = battle_->player.hand;
+        const BoardRow& hand = battle_->player.hand;
         if (random_.between(0, 9) == 0) return machine_->endTurn();
         Card* card = cardAt(hand, random_.between(0, static_cast<int>(hand.size())));
         if (!card || !machine_->playByHand(*card)) machine_->endTurn();

@@ -25,7 +25,7 @@ constexpr float kFieldScale = 0.81f;
 constexpr float kStagger = 0.2f;
 constexpr Colour kDeadTint{112, 128, 144};
 
-int indexIn(const BattleRow& row, const Card& card) {
+int indexIn(const BoardRow& row, const Card& card) {
     return static_cast<int>(std::ranges::find(row, &card) - row.begin());
 }
 
@@ -110,7 +110,7 @@ void BoardCards::addCardHand(SideId side, Card& card) {
 }
 
 void BoardCards::layHand(SideId side, const Card* except) {
-    const BattleRow& hand = battle_.side(side).hand;
+    const BoardRow& hand = battle_.side(side).hand;
     for (int index = 0; index < std::ssize(hand); ++index) {
         Sprite* picture = hand[index]->atkSprite;
         const Point slot = handSlot(side, index);

@@ -12,7 +12,7 @@ constexpr float kPlayLine = 250;
 /// A card follows the finger while it is inside this part of the board.
 constexpr Rect kDragArea{0, 0, 1024, 768};
 
-Card* cardUnder(const BattleRow& row, Point world) {
+Card* cardUnder(const BoardRow& row, Point world) {
     for (Card* card : row) {
         if (card->atkSprite && card->atkSprite->parent() && card->atkSprite->contains(world)) return card;
     }
@@ -76,7 +76,7 @@ void ShowFightingUI::putDown() {
 // Popups. The battle stands still while one is open.
 
 void ShowFightingUI::showCardInfo(Point world) {
-    for (const BattleRow* row : {&battle_.player.hand, &battle_.player.field, &battle_.opponent.field}) {
+    for (const BoardRow* row : {&battle_.player.hand, &battle_.player.field, &battle_.opponent.field}) {
         if (Card* card = cardUnder(*row, world)) return openPopup().initWithCard(card, this);
     }
 }

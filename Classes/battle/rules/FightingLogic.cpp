@@ -143,8 +143,6 @@ void deal(Battle& battle, SideId id) {
     } else {
         shuffle(battle, id, side.held);
     }
-    side.hand.reserve(kRowSize);
-    side.field.reserve(kRowSize);
     side.graveyard.reserve(side.deck.size());
     while (drawCard(side)) {
     }
@@ -246,7 +244,9 @@ int budgetAfter(int level, int rounds) {
 
 Card* drawCard(Side& side) {
     if (side.handIsFull() || side.drawn >= std::ssize(side.deck)) return nullptr;
-    return side.hand.emplace_back(side.deck[side.drawn++]);
+    Card* card = side.deck[side.drawn++];
+    side.hand.push_back(card);
+    return card;
 }
 
 ShortList<Card*> FightingAI(const Side& side) {
@@ -280,7 +280,7 @@ bool getEnemyAllCardDeth(const Battle& battle) { return isBeaten(battle.opponent
 void RemoveDeathAtkCard(Battle& battle) {
     for (Side* side : {&battle.player, &battle.opponent}) {
         // By hand, so that it is inlined: it runs at the end of every turn in which a card died.
-        BattleRow& field = side->field;
+        BoardRow& field = side->field;
         auto kept = field.begin();
         for (Card* card : field) {
             *kept = card;

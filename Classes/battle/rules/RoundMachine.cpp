@@ -206,7 +206,7 @@ void RoundMachine::isCardFight() {
 
     const bool opponentActs = battle_.actingSide == SideId::Opponent;
     log("{}", opponentActs ? "返回9" : "返回10");
-    const BattleRow& field = acting().field;
+    const BoardRow& field = acting().field;
     while (attackerIndex_ < std::ssize(field) && !field[attackerIndex_]->ready) ++attackerIndex_;
     if (attackerIndex_ >= std::ssize(field)) return finishTurn();
     attacker_ = field[attackerIndex_];
@@ -303,8 +303,7 @@ void RoundMachine::RepelCard() {
 
 void RoundMachine::quzhu() {
     Side& owner = waiting();
-    Card* card = owner.field[attackerIndex_];
-    std::erase(owner.field, card);
+    Card* card = owner.field.take(attackerIndex_);
     const bool toHand = !owner.handIsFull();
     if (toHand) {
         owner.hand.push_back(card);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <iterator>
 
 namespace game {
 
@@ -22,16 +23,27 @@ public:
         --size_;
         return item;
     }
+    /// The later items close up.
+    T* erase(T* place) { return erase(place, place + 1); }
+    T* erase(T* first, T* last) {
+        size_ = static_cast<int>(std::copy(last, end(), first) - begin());
+        return first;
+    }
 
     void clear() { size_ = 0; }
 
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    T& operator[](int index) { return items_[index]; }
     const T& operator[](int index) const { return items_[index]; }
+    T& back() { return items_[size_ - 1]; }
+    const T& back() const { return items_[size_ - 1]; }
     T* begin() { return items_.data(); }
     T* end() { return begin() + size_; }
     const T* begin() const { return items_.data(); }
     const T* end() const { return begin() + size_; }
+    std::reverse_iterator<const T*> rbegin() const { return std::reverse_iterator(end()); }
+    std::reverse_iterator<const T*> rend() const { return std::reverse_iterator(begin()); }
 
 private:
     std::array<T, kRowSize> items_{};

@@ -14,17 +14,19 @@ constexpr SideId otherSide(SideId side) { return side == SideId::Player ? SideId
 
 /// Cards of a side's deck.
 using BattleRow = std::vector<Card*>;
+/// A hand or a field, held in place: neither ever holds more than `kRowSize` cards.
+using BoardRow = ShortList<Card*>;
 
 /// Null for a position outside the row.
-inline Card* cardAt(const BattleRow& row, int index) {
-    return index >= 0 && index < std::ssize(row) ? row[index] : nullptr;
+inline Card* cardAt(const BoardRow& row, int index) {
+    return index >= 0 && index < row.size() ? row[index] : nullptr;
 }
 
 struct Side {
     BattleRow deck;  ///< Every card of the side, in drawing order, for the whole battle.
     int drawn = 0;   ///< How many of them have been drawn.
-    BattleRow hand;
-    BattleRow field;  ///< Dead cards keep their place until the turn ends.
+    BoardRow hand;
+    BoardRow field;  ///< Dead cards keep their place until the turn ends.
     BattleRow graveyard;
 
     int level = 0;
@@ -37,8 +39,8 @@ struct Side {
     std::vector<Card> copies;
     CardList held;
 
-    bool handIsFull() const { return std::ssize(hand) >= kRowSize; }
-    bool fieldIsFull() const { return std::ssize(field) >= kRowSize; }
+    bool handIsFull() const { return hand.size() >= kRowSize; }
+    bool fieldIsFull() const { return field.size() >= kRowSize; }
     bool canAfford(const Card& card) const { return card.getCost(true) <= budget; }
 };
 

@@ -13,7 +13,7 @@ std::string Skill::getDescription(std::string_view name) {
     return {};
 }
 
-bool Skill::checkEnableAttack(const BattleRow& cards, int index) {
+bool Skill::checkEnableAttack(const BoardRow& cards, int index) {
     const Card* card = cardAt(cards, index);
     return card && !card->has(StatusList::Control);
 }

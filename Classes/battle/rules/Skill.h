@@ -18,7 +18,7 @@ public:
     /// The description of the skill with that display name; empty for an unknown name.
     static std::string getDescription(std::string_view name);
     /// False for an empty place and for a card under a control status.
-    static bool checkEnableAttack(const BattleRow& cards, int index);
+    static bool checkEnableAttack(const BoardRow& cards, int index);
 
     /// Names the slot, counted from 0, that takes the cooldown of the next attack.
     void setCardsCDSave(Card& card, int slot);

@@ -71,8 +71,8 @@ public:
     Battle& battle;
     SkillDataAlone rules;
     Side& own;
-    const BattleRow& ownCards;
-    const BattleRow& oppositeCards;
+    const BoardRow& ownCards;
+    const BoardRow& oppositeCards;
     const int actingIndex;
     Card& caster;
 

@@ -114,7 +114,7 @@ void SkillDataAlone::showMiss(Card& card) {
     battle_.show(card.has(Marker::Immunity) ? EffectCode::Immune : EffectCode::Afterimage, &card);
 }
 
-bool SkillDataAlone::guard(const BattleRow& defenders, int damage, const Card& attacker) {
+bool SkillDataAlone::guard(const BoardRow& defenders, int damage, const Card& attacker) {
     for (Card* card : defenders) {
         if (!card->isAlive() || !card->has(Marker::Guard)) continue;
         battle_.show(EffectCode::Guard, card);
@@ -244,12 +244,12 @@ bool SkillDataAlone::combatReply(int victimLife, const Card& attacker) {
 
 void SkillDataAlone::booldTouch(int damage, int newLife, const Card& attacker, int targetIndex) {
     if (!attacker.has(Marker::BloodTouch)) return;
-    const BattleRow& defenders = battle_.side(otherSide(battle_.actingSide)).field;
+    const BoardRow& defenders = battle_.side(otherSide(battle_.actingSide)).field;
     const Card* struck = cardAt(defenders, targetIndex);
     const auto survives = [&](const Card* card) { return card != struck && card->isAlive(); };
     if (newLife <= 0 && std::ranges::none_of(defenders, survives)) return;
 
-    const BattleRow& allies = battle_.side(battle_.actingSide).field;
+    const BoardRow& allies = battle_.side(battle_.actingSide).field;
     const int share = damage / static_cast<int>(allies.size());
     for (Card* card : allies) {
         if (!card->isAlive() || card->hp >= card->orgLife || card->has(Marker::Immunity)) continue;

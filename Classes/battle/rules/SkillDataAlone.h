@@ -24,7 +24,7 @@ public:
     /// A new roll each time.
     bool afterimage(const Card& card);
     bool shrugsOff(const Card& card) { return card.has(Marker::Immunity) || afterimage(card); }
-    bool guard(const BattleRow& defenders, int damage, const Card& attacker);
+    bool guard(const BoardRow& defenders, int damage, const Card& attacker);
 
     // Gains of attack for the length of the action; each returns the new damage.
     int haemophilus(int damage, Card& attacker);

@@ -15,7 +15,7 @@ struct Aura {
 
 bool isKin(const Card& card, Race race) { return card.race == race && card.isAlive(); }
 
-bool checkCardTypeCount(const BattleRow& cards, Race race) {
+bool checkCardTypeCount(const BoardRow& cards, Race race) {
     return std::ranges::count_if(cards, [&](const Card* card) { return isKin(*card, race); }) >= kCardsForAura;
 }
 

@@ -13,7 +13,7 @@ void kill(Battle& battle, Card& card) {
 
 /// Draws again until the card fits; the caller knows that one does.
 template <class Predicate>
-Card& drawCard(Battle& battle, const BattleRow& cards, Predicate fits) {
+Card& drawCard(Battle& battle, const BoardRow& cards, Predicate fits) {
     while (true) {
         Card* card = cards[battle.draw(static_cast<int>(cards.size()))];
         if (fits(card)) return *card;

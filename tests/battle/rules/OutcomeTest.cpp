@@ -121,7 +121,7 @@ public:
 
 private:
     void movePlayer() {
-        const BattleRow& hand = battle_->player.hand;
+        const BoardRow& hand = battle_->player.hand;
         const int move = whim_.between(0, 9);
         if (move == 0) return machine_->endTurn();
         Card* card = cardAt(hand, whim_.between(0, static_cast<int>(hand.size())));
@@ -141,10 +141,13 @@ private:
                 digest_.fold(static_cast<std::uint64_t>(card->atk));
                 foldStatuses(*card);
             }
-            for (const BattleRow* row : {&side->hand, &side->field, &side->graveyard}) {
-                digest_.fold(row->size());
-                for (const Card* card : *row) digest_.fold(position(*side, card));
-            }
+            const auto foldRow = [&](const auto& row) {
+                digest_.fold(row.size());
+                for (const Card* card : row) digest_.fold(position(*side, card));
+            };
+            foldRow(side->hand);
+            foldRow(side->field);
+            foldRow(side->graveyard);
         }
         digest_.fold(rolls_.next());
     }
@@ -385,7 +388,7 @@ public:
 
 private:
     void movePlayer(Battle& battle) {
-        const BattleRow& hand = battle.player.hand;
+        const BoardRow& hand = battle.player.hand;
         for (const Card* card : hand) d_.hooks.fold(machine_->canPlay(*card));
         if (play_ == Play::Tutorial && battle.round == 1 && whim_.between(0, 2) == 0) {
             return machine_->passToOpponent();
@@ -416,10 +419,13 @@ private:
                 d.fold(identity(card));
                 foldCard(d, *card);
             }
-            for (const BattleRow* row : {&side->hand, &side->field, &side->graveyard}) {
-                d.fold(static_cast<std::uint64_t>(row->size()));
-                for (const Card* card : *row) d.fold(identity(card));
-            }
+            const auto foldRow = [&](const auto& row) {
+                d.fold(static_cast<std::uint64_t>(row.size()));
+                for (const Card* card : row) d.fold(identity(card));
+            };
+            foldRow(side->hand);
+            foldRow(side->field);
+            foldRow(side->graveyard);
         }
     }
 

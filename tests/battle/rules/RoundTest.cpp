@@ -140,9 +140,9 @@ TEST_F(RoundTest, StealthOutlastsTheSleepAndTheFirstWakingRound) {
 TEST_F(RoundTest, AnOpponentMovingFirstDrawsOnlyBeforeItAttacks) {
     const Battle& battle = begin(copies(1, 1, 0, 1), copies(8, 1, 1, 5), {.normalOrder = false});
     EXPECT_TRUE(machine_->awaitsPlayer());
-    EXPECT_EQ(battle.opponent.hand.size(), 4u);
+    EXPECT_EQ(battle.opponent.hand.size(), 4);
     endTurns(1);
-    EXPECT_EQ(battle.opponent.hand.size(), 5u);
+    EXPECT_EQ(battle.opponent.hand.size(), 5);
     EXPECT_EQ(battle.opponent.drawn, 7);
     EXPECT_EQ(hero().life, kTough - 1);
 }

@@ -286,7 +286,7 @@ std::string describe(const Card& card) {
     return card.ready ? line + " ready" : line;
 }
 
-std::string describe(const BattleRow& row) {
+std::string describe(const BoardRow& row) {
     std::vector<std::string> cards;
     for (const Card* card : row) cards.push_back(describe(*card));
     return join(cards, ", ");

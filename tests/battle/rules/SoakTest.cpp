@@ -15,11 +15,7 @@ void require(bool holds, const char* invariant) {
     if (!holds) throw std::logic_error(invariant);
 }
 
-int occurrences(const BattleRow& row, const Card* card) {
-    int count = 0;
-    for (Card *const *each = row.data(), *const *end = each + row.size(); each != end; ++each) count += *each == card;
-    return count;
-}
+int occurrences(const auto& row, const Card* card) { return static_cast<int>(std::ranges::count(row, card)); }
 
 /// Plays one battle as a display and a player would, and folds all that it sees into one number.
 class Watcher : public BattlePresenter, public EffectPlayer {
@@ -68,7 +64,7 @@ private:
     }
 
     void movePlayer() {
-        const BattleRow& hand = battle_->player.hand;
+        const BoardRow& hand = battle_->player.hand;
         const int move = whim_.between(0, 19);
         if (move == 0) return machine_->requestQuick();
         if (move <= 3) return machine_->startAutomatic();

@@ -71,7 +71,7 @@ TEST_F(Play, AStageIsWonByDraggingCards) {
     EXPECT_TRUE(player.seesPicture("sleep_*.png"));
     playCard();
     playCard();
-    EXPECT_EQ(battle().player.field.size(), 3u);
+    EXPECT_EQ(battle().player.field.size(), 3);
     EXPECT_TRUE(player.seesPicture("battle-end-light*.png"));
     player.tapText("L_kszd");
     player.until([] { return battle().over; }, "the end", kLongBattle);
@@ -232,7 +232,7 @@ TEST_F(Play, AnOpponentThatMovesFirstAndCanAffordNothingHandsOverAnOpenTurn) {
     untilOwnTurn();
     EXPECT_EQ(buttons(), "111");
     playCard();
-    EXPECT_EQ(battle().player.field.size(), 1u);
+    EXPECT_EQ(battle().player.field.size(), 1);
 }
 
 TEST_F(Play, TheFirstGuidedBattleAllowsOneStepAtATime) {
@@ -249,7 +249,7 @@ TEST_F(Play, TheFirstGuidedBattleAllowsOneStepAtATime) {
     ASSERT_EQ(battle().round, 2);
     EXPECT_EQ(buttons(), "010");
     playCard();
-    EXPECT_EQ(battle().player.field.size(), 1u);
+    EXPECT_EQ(battle().player.field.size(), 1);
     player.tapText("L_kszd");
 
     untilOwnTurn();
@@ -262,7 +262,7 @@ TEST_F(Play, TheFirstGuidedBattleAllowsOneStepAtATime) {
 
     untilOwnTurn();
     playCard();
-    EXPECT_EQ(battle().player.field.size(), 3u);
+    EXPECT_EQ(battle().player.field.size(), 3);
 }
 
 TEST_F(Play, TheSecondGuidedBattleFreesTheButtonsAfterItsWordsOnRounds) {
