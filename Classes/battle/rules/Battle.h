@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <typeinfo>
 #include <vector>
@@ -37,19 +36,12 @@ public:
           actingSide(normalOrder ? SideId::Player : SideId::Opponent),
           random_(random),
           plainRandom_(typeid(random) == typeid(Random)) {}
-    Battle(const Battle&) = delete;  // Its sides are its own.
-    Battle& operator=(const Battle&) = delete;
 
-    // Indexed rather than chosen: which side acts changes every turn, and a choice would be a branch.
-    Side& side(SideId id) { return sides_[static_cast<int>(id)]; }
-    const Side& side(SideId id) const { return sides_[static_cast<int>(id)]; }
+    Side& side(SideId id) { return id == SideId::Player ? player : opponent; }
+    const Side& side(SideId id) const { return id == SideId::Player ? player : opponent; }
 
-private:
-    std::array<Side, 2> sides_;
-
-public:
-    Side& player = sides_[static_cast<int>(SideId::Player)];
-    Side& opponent = sides_[static_cast<int>(SideId::Opponent)];
+    Side player;
+    Side opponent;
     const bool normalOrder;
     const bool worldBoss;
     SideId actingSide;

@@ -18,9 +18,7 @@ using BattleRow = std::vector<Card*>;
 using BoardRow = ShortList<Card*>;
 
 /// Null for a position outside the row.
-inline Card* cardAt(const BoardRow& row, int index) {
-    return index >= 0 && index < row.size() ? row[index] : nullptr;
-}
+inline Card* cardAt(const BoardRow& row, int index) { return index >= 0 && index < row.size() ? row[index] : nullptr; }
 
 struct Side {
     BattleRow deck;  ///< Every card of the side, in drawing order, for the whole battle.
