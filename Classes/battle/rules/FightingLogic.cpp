@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Classes/foundation/model/CardProfile.h"
@@ -151,58 +152,81 @@ void deal(Battle& battle, SideId id) {
 /// A set of hand positions, in increasing order.
 using Positions = std::array<std::uint8_t, kLargestChoice>;
 
-/// The sets of each size from 2 to the largest choice among as many hand cards as a hand holds, each list in hand
-/// order: by the first position, then by the second, and so on.
+/// The sets of one size among a full hand's places, in hand order: by the first position, then by the second, and so
+/// on. A shorter hand leaves the sets that reach beyond it out, and the others keep that order.
+template <int kSize>
 struct SetsOfSize {
-    std::array<Positions, 10> sets{};  // Five choose two, the most of any size.
-    int count = 0;
+    static constexpr int kCount = kSize == 4 ? 5 : 10;  // Five choose four, choose three or choose two.
+    std::array<Positions, kCount> positions{};
+    std::array<unsigned, kCount> masks{};
 };
-constexpr auto kSets = [] {
-    std::array<std::array<SetsOfSize, kLargestChoice + 1>, kRowSize + 1> all{};
-    for (int cards = 0; cards <= kRowSize; ++cards) {
-        // The first card as the highest bit: counting down visits the sets in hand order.
-        for (unsigned set = (1u << cards) - 1; set > 0; --set) {
-            const int size = std::popcount(set);
-            if (size < 2 || size > kLargestChoice) continue;
-            SetsOfSize& sets = all[cards][size];
-            Positions& positions = sets.sets[sets.count++];
-            for (int index = 0, taken = 0; index < cards; ++index) {
-                if ((set >> (cards - 1 - index) & 1) != 0) positions[taken++] = static_cast<std::uint8_t>(index);
-            }
+template <int kSize>
+constexpr SetsOfSize<kSize> kSets = [] {
+    SetsOfSize<kSize> sets;
+    // The first card as the highest bit: counting down visits the sets in hand order.
+    for (unsigned set = (1u << kRowSize) - 1, found = 0; set > 0; --set) {
+        if (std::popcount(set) != kSize) continue;
+        for (int index = 0, taken = 0; index < kRowSize; ++index) {
+            if ((set >> (kRowSize - 1 - index) & 1) == 0) continue;
+            sets.positions[found][taken++] = static_cast<std::uint8_t>(index);
+            sets.masks[found] |= 1u << index;
         }
+        ++found;
     }
-    return all;
+    return sets;
 }();
 
-/// The dearest affordable set of that size, the first of equals; null for none.
+/// The hand as the choice reads it: each place's cost (0 past the last card) and which places hold a card.
+struct HandCosts {
+    std::array<int, kRowSize> costs{};
+    unsigned held = 0;
+    unsigned budget = 0;  ///< Nothing above it, nor anything free, is chosen: a total counts if total - 1 < budget.
+};
+
+/// A set's total above its place in its list, so that the largest weight is the dearest set and, of equals, the first.
+constexpr int kPlaceBits = 4;
+
+/// The weight of the set at that place of its list; 0 when the hand does not hold it or the budget cannot pay it.
+template <int kSize, int kSet, int... kTaken>
+std::int64_t weightOf(const HandCosts& hand, std::integer_sequence<int, kTaken...>) {
+    constexpr const SetsOfSize<kSize>& sets = kSets<kSize>;
+    static_assert(sets.kCount <= 1 << kPlaceBits);
+    const int total = (hand.costs[sets.positions[kSet][kTaken]] + ...);
+    const bool counts = ((sets.masks[kSet] & ~hand.held) == 0) & (static_cast<unsigned>(total) - 1 < hand.budget);
+    return (std::int64_t{total} << kPlaceBits | (sets.kCount - 1 - kSet)) & -std::int64_t{counts};
+}
+
+template <int kSize, int... kSet>
+int bestSet(const HandCosts& hand, std::integer_sequence<int, kSet...>) {
+    std::int64_t best = 0;
+    const auto keep = [&best](std::int64_t weight) { best = weight > best ? weight : best; };
+    (keep(weightOf<kSize, kSet>(hand, std::make_integer_sequence<int, kSize>{})), ...);
+    return best == 0 ? -1 : kSets<kSize>.kCount - 1 - static_cast<int>(best & ((1 << kPlaceBits) - 1));
+}
+
+/// Of the hand's sets of that size, the dearest affordable one, the first of equals; -1 for none. Every set is
+/// weighed, with no branch: which one wins is all but unpredictable, and a fixed count of sets unrolls.
 template <int kSize>
-const Positions* bestSet(const Side& side, const ShortList<int>& costs) {
-    const SetsOfSize& sets = kSets[costs.size()][kSize];
-    const Positions* best = nullptr;
-    int bestTotal = 0;
-    for (int index = 0; index < sets.count; ++index) {
-        const Positions& positions = sets.sets[index];
-        int total = 0;
-        for (int taken = 0; taken < kSize; ++taken) total += costs[positions[taken]];
-        // Without branches, as which set wins is all but unpredictable.
-        const bool wins = (total <= side.budget) & (total > bestTotal);
-        best = wins ? &positions : best;
-        bestTotal = wins ? total : bestTotal;
+int bestSet(const HandCosts& hand) {
+    return bestSet<kSize>(hand, std::make_integer_sequence<int, SetsOfSize<kSize>::kCount>{});
+}
+
+/// Adds the set that bestSet found, if any, to the choice, in hand order.
+template <int kSize>
+bool takeBestSet(const Side& side, const HandCosts& hand, ShortList<Card*>& choice) {
+    const int set = bestSet<kSize>(hand);
+    if (set < 0) return false;
+    for (const std::uint8_t position : std::span(kSets<kSize>.positions[set]).first(kSize)) {
+        choice.push_back(side.hand[position]);
     }
-    return best;
+    return true;
 }
 
-const Positions* bestSet(const Side& side, const ShortList<int>& costs, int size) {
-    static_assert(kLargestChoice == 4);
-    if (size == 4) return bestSet<4>(side, costs);
-    return size == 3 ? bestSet<3>(side, costs) : bestSet<2>(side, costs);
-}
-
-Card* bestSingle(const Side& side, const ShortList<int>& costs) {
+Card* bestSingle(const Side& side, const std::array<int, kRowSize>& costs) {
     Card* best = nullptr;
     int bestCost = 0;
     int bestAttack = 0;  // Carries over from cheaper cards.
-    for (int index = 0; index < costs.size(); ++index) {
+    for (int index = 0; index < side.hand.size(); ++index) {
         Card* card = side.hand[index];
         if (costs[index] <= side.budget && costs[index] > bestCost) {
             best = card;
@@ -251,21 +275,28 @@ Card* drawCard(Side& side) {
 
 ShortList<Card*> FightingAI(const Side& side) {
     const CardProfile& catalogue = CardProfile::share();
-    ShortList<int> costs;
+    HandCosts hand{.held = (1u << side.hand.size()) - 1, .budget = static_cast<unsigned>(std::max(side.budget, 0))};
     int affordable = 0;
-    for (const Card* card : side.hand) {
+    for (int index = 0; const Card* card : side.hand) {
         const int cost = catalogue.costWithRebirth(*card);
-        costs.push_back(cost);
+        hand.costs[index++] = cost;
         affordable += cost <= side.budget;
     }
     ShortList<Card*> choice;
-    for (int size = std::min(affordable, kLargestChoice); size >= 2; --size) {
-        const Positions* best = bestSet(side, costs, size);
-        if (!best) continue;
-        for (int taken = 0; taken < size; ++taken) choice.push_back(side.hand[(*best)[taken]]);
-        return choice;
+    static_assert(kLargestChoice == 4);
+    switch (std::min(affordable, kLargestChoice)) {
+        case 4:
+            if (takeBestSet<4>(side, hand, choice)) return choice;
+            [[fallthrough]];
+        case 3:
+            if (takeBestSet<3>(side, hand, choice)) return choice;
+            [[fallthrough]];
+        case 2:
+            if (takeBestSet<2>(side, hand, choice)) return choice;
+            [[fallthrough]];
+        default: break;
     }
-    if (Card* card = bestSingle(side, costs)) choice.push_back(card);
+    if (Card* card = bestSingle(side, hand.costs)) choice.push_back(card);
     return choice;
 }
 
