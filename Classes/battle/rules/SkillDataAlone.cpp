@@ -26,10 +26,6 @@ struct RaceRule {
     const char* logLine = nullptr;
 };
 
-/// What a target may answer a hit's damage with, besides a protection.
-constexpr std::uint64_t kDamageAnswers = CardStatus::abilities(
-    {Marker::Shield, Marker::PhysicalResistance, Marker::ManaShield, Marker::Immunity, Marker::Afterimage});
-
 constexpr RaceRule kRaceDefences[] = {
     {Marker::Devil, Race::Terran, EffectCode::Devil},
     {Marker::God, Race::Demon, EffectCode::God},
@@ -49,12 +45,7 @@ bool loggedIf(bool applies, const char* line) {
 
 }  // namespace
 
-int SkillDataAlone::getCardReallyHurt(AttkType type, const Card& attacker, float factor, Card& target,
-                                      bool resistible) {
-    int damage = whole(timesFloat(attacker.atk, factor));
-    if (!target.hasAny(kDamageAnswers) && !target.has(StatusList::Protection)) {
-        return type == AttkType::Magic ? std::min(damage, target.hp) : damage;
-    }
+int SkillDataAlone::answeredHurt(AttkType type, int damage, Card& target, bool resistible) {
     if (target.has(Marker::Shield)) {
         if (--target.shieldCharges <= 0) target.clear(Marker::Shield);
         damage = whole(damage * 0.25);

@@ -13,7 +13,17 @@ class SkillDataAlone {
 public:
     explicit SkillDataAlone(Battle& battle) : battle_(battle) {}
 
-    int getCardReallyHurt(AttkType type, const Card& attacker, float factor, Card& target, bool resistible);
+    /// What a target may answer a hit's damage with, besides a protection.
+    static constexpr std::uint64_t kDamageAnswers = CardStatus::abilities(
+        {Marker::Shield, Marker::PhysicalResistance, Marker::ManaShield, Marker::Immunity, Marker::Afterimage});
+
+    int getCardReallyHurt(AttkType type, const Card& attacker, float factor, Card& target, bool resistible) {
+        const int damage = whole(timesFloat(attacker.atk, factor));
+        if (target.hasAny(kDamageAnswers) || target.has(StatusList::Protection)) {
+            return answeredHurt(type, damage, target, resistible);
+        }
+        return type == AttkType::Magic ? std::min(damage, target.hp) : damage;
+    }
 
     // Defences
     int physical_Resistance(int damage, Card& card);
@@ -66,6 +76,8 @@ public:
     void showMiss(Card& card);
 
 private:
+    /// The damage when the target has something to answer it with.
+    int answeredHurt(AttkType type, int damage, Card& target, bool resistible);
     /// The attacker has the ability, the target does not shrug it off, and the roll is at most `chance`.
     bool afflicts(const Card& attacker, Marker ability, double chance, const Card& target);
     int addAttack(Card& attacker, EffectCode effect, int bonus);
