@@ -1,4 +1,6 @@
 // Magic that hits several opposing cards: three at random, or the card opposite with its neighbours.
+#include <bit>
+
 #include "Classes/battle/skills/ActiveSkills.h"
 
 namespace game::skills {
@@ -39,17 +41,26 @@ constexpr Storm kIceHurricane{0.4f, "Thunderbolt-2.wav", AreaBurst::IceHurricane
 ShortList<Card*> drawTargets(SkillData& action) {
     ShortList<Card*> targets;
     if (!action.battle.worldBoss && !action.livingOpposite()) return targets;
-    ShortList<int> candidates = action.exposedPositions();
-    std::array<bool, kRowSize> chosen{};
-    for (int count = 0; count < kRandomTargets && !candidates.empty(); ++count) {
-        const int drawn = action.battle.draw(candidates.size());
+    // The candidates left are bits of their positions, so that taking one moves none of the others.
+    unsigned left = 0;
+    int count = 0;
+    for (int position = 0; position < action.oppositeCards.size(); ++position) {
+        const bool exposed = isExposed(action.oppositeCards[position]);
+        left |= static_cast<unsigned>(exposed) << position;
+        count += exposed;
+    }
+    unsigned chosen = 0;
+    for (int drawnCount = 0; drawnCount < kRandomTargets && count > 0; ++drawnCount) {
+        const int drawn = action.battle.draw(count);
         log("{}-----indexa", drawn);
-        chosen[candidates.take(drawn)] = true;
-        log("{}-------", candidates.size());
+        unsigned rest = left;
+        for (int skipped = 0; skipped < drawn; ++skipped) rest &= rest - 1;
+        const unsigned taken = rest & (~rest + 1);
+        chosen |= taken;
+        left &= ~taken;
+        log("{}-------", --count);
     }
-    for (int position = 0; position < kRowSize; ++position) {
-        if (chosen[position]) targets.push_back(action.oppositeCards[position]);
-    }
+    for (; chosen != 0; chosen &= chosen - 1) targets.push_back(action.oppositeCards[std::countr_zero(chosen)]);
     return targets;
 }
 
