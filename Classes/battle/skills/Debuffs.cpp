@@ -153,10 +153,11 @@ void disperse(SkillData& action) {
     for (auto place = action.ownCards.rbegin(); place != action.ownCards.rend(); ++place) {
         Card* card = *place;
         if (!card->isAlive()) continue;
-        bool cleansed = false;
-        for (const auto sweep : {cleanseAttack, cleanseLife, cleanseControl, cleanseWound}) {
-            cleansed |= sweep(action, *card);
-        }
+        // One after the other, each whether or not one before it cleansed anything.
+        bool cleansed = cleanseAttack(action, *card);
+        cleansed |= cleanseLife(action, *card);
+        cleansed |= cleanseControl(action, *card);
+        cleansed |= cleanseWound(action, *card);
         if (cleansed) return;
     }
 }
