@@ -43,13 +43,31 @@ void initMyCards(Side& side, float bonus) {
     }
 }
 
+/// Counts the decimal number that ends there up by one, in place, and tells where it ends now. There is room after it
+/// for one more digit.
+char* countUp(char* first, char* last) {
+    for (char* digit = last; digit != first;) {
+        if (*--digit != '9') {
+            ++*digit;
+            return last;
+        }
+        *digit = '0';
+    }
+    *first = '1';  // All nines: one digit more, and the others are all zeros now.
+    *last = '0';
+    return last + 1;
+}
+
 void initEnemyCards(Side& side) {
     side.held = enemy().deck;
-    // Written into each card's own text: made anew, the texts of a long deck cost more than one of its turns.
+    // Counted up from one card to the next and written into each card's own text: made anew, or each formatted on its
+    // own, the texts of a long deck cost more than one of its turns.
     std::array<char, std::numeric_limits<int>::digits10 + 1> text{};
-    for (int id = kFirstOpponentCardId; Card * card : side.held) {
+    char* end = std::to_chars(text.data(), text.data() + text.size(), kFirstOpponentCardId).ptr;
+    for (Card* card : side.held) {
         card->inGraveyard = false;
-        card->id.assign(text.data(), std::to_chars(text.data(), text.data() + text.size(), id++).ptr);
+        card->id.assign(text.data(), end);
+        end = countUp(text.data(), end);
     }
 }
 

@@ -229,7 +229,7 @@ std::vector<std::string> plainlyShuffled(Random& random, std::vector<std::string
     return deck;
 }
 
-TEST_F(DealTest, EachCardIsDrawnFromThoseLeftWhichKeepTheirOrder) {
+TEST_F(DealTest, EachCardIsDrawnFromThoseLeftWhichKeepTheirOrderAndTheOpponentsAreNumbered) {
     for (const int size : {1, 2, 7, 63, 64, 65, 127, 128, 129, 256, 257, 300}) {
         std::vector<std::string> own;
         std::vector<std::string> foes;
@@ -250,6 +250,10 @@ TEST_F(DealTest, EachCardIsDrawnFromThoseLeftWhichKeepTheirOrder) {
         Random same(size);
         EXPECT_EQ(listIds(battle.player.deck), plainlyShuffled(same, own)) << size << " cards";
         EXPECT_EQ(listIds(battle.opponent.deck), plainlyShuffled(same, foes)) << size << " cards";
+        // The opponent's cards are numbered in the record's order, across every carry that the sizes reach.
+        for (int position = 0; position < size; ++position) {
+            ASSERT_EQ(enemy().deck[position]->id, std::to_string(10000 + position)) << size << " cards";
+        }
     }
 }
 
