@@ -82,21 +82,45 @@ constexpr auto kBitsOfByte = [] {
     return table;
 }();
 
-/// The n-th set bit of a word, counted from the lowest and from 0; the word has more than n. Without a loop, and
-/// without the instructions that count bits, which not every x86-64 has.
-int nthBit(std::uint64_t bits, int n) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = kOnes << 7;
-    std::uint64_t counts = bits - (bits >> 1 & 0x5555555555555555);
-    counts = (counts & 0x3333333333333333) + (counts >> 2 & 0x3333333333333333);
-    counts = (counts + (counts >> 4)) & 0x0f0f0f0f0f0f0f0f;  // Of each byte.
-    const std::uint64_t upTo = counts * kOnes;               // Byte i: those of bytes 0 to i, at most 64.
-    // A byte's high bit tells that its running count is at most n: then the bit sought lies in a later byte.
-    const std::uint64_t passed = (((static_cast<std::uint64_t>(n) * kOnes) | kHighBits) - upTo) & kHighBits;
-    const int byte = static_cast<int>(((passed >> 7) * kOnes) >> 56);
-    const int before = static_cast<int>((upTo << 8) >> (8 * byte) & 0xff);
-    return 8 * byte + kBitsOfByte[bits >> (8 * byte) & 0xff][n - before];
-}
+/// The set bits of a word, with their running counts by byte kept as bits are taken out: so that finding the n-th of
+/// them waits only for the last one taken, not for counting them all again. Without a loop, and without the
+/// instructions that count bits, which not every x86-64 has.
+class CountedBits {
+public:
+    /// The lowest `count` bits, of at most 64.
+    explicit CountedBits(int count)
+        : bits_(count == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1), upTo_(runningCounts(bits_)) {}
+
+    static constexpr int kWordBits = 64;
+
+    int count() const { return static_cast<int>(upTo_ >> 56); }
+    /// Takes out the n-th set bit, counted from the lowest and from 0, and tells its position; there are more than n.
+    int take(int n) {
+        // A byte's high bit tells that its running count is at most n: then the bit sought lies in a later byte.
+        const std::uint64_t passed = (((static_cast<std::uint64_t>(n) * kOnes) | kHighBits) - upTo_) & kHighBits;
+        const int byte = static_cast<int>(((passed >> 7) * kOnes) >> 56);
+        const int before = static_cast<int>((upTo_ << 8) >> (8 * byte) & 0xff);
+        const int bit = 8 * byte + kBitsOfByte[bits_ >> (8 * byte) & 0xff][n - before];
+        bits_ &= ~(std::uint64_t{1} << bit);
+        upTo_ -= kOnes << (8 * byte);  // That byte's running count and those after it.
+        return bit;
+    }
+
+private:
+    static constexpr std::uint64_t kOnes = 0x0101010101010101;
+    static constexpr std::uint64_t kHighBits = kOnes << 7;
+
+    /// Byte i: the set bits of bytes 0 to i, at most 64.
+    static std::uint64_t runningCounts(std::uint64_t bits) {
+        std::uint64_t counts = bits - (bits >> 1 & 0x5555555555555555);
+        counts = (counts & 0x3333333333333333) + (counts >> 2 & 0x3333333333333333);
+        counts = (counts + (counts >> 4)) & 0x0f0f0f0f0f0f0f0f;  // Of each byte.
+        return counts * kOnes;
+    }
+
+    std::uint64_t bits_;
+    std::uint64_t upTo_;
+};
 
 /// The positions of a deck's cards not yet dealt: a bit for each, in words of 64 with their counts, so that taking
 /// one out moves none of the others.
@@ -104,53 +128,63 @@ class Undealt {
 public:
     explicit Undealt(int count) {
         const auto words = static_cast<std::size_t>((count + kWordBits - 1) / kWordBits);
-        if (words > inPlace_.size()) spilled_.resize(words);
-        words_ = words > inPlace_.size() ? std::span(spilled_) : std::span(inPlace_).first(words);
-        for (Word& word : words_) {
-            word.count = std::min(count, kWordBits);
-            word.bits = word.count == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << word.count) - 1;
-            count -= word.count;
+        if (words > inPlace_.size()) spilled_.reserve(words);
+        for (std::size_t word = 0; word < words; ++word) {
+            const int bits = std::min(count, kWordBits);
+            if (words > inPlace_.size()) {
+                spilled_.emplace_back(bits);
+            } else {
+                inPlace_[word] = CountedBits(bits);
+            }
+            count -= bits;
         }
+        words_ = words > inPlace_.size() ? std::span(spilled_) : std::span(inPlace_).first(words);
     }
     Undealt(const Undealt&) = delete;
     Undealt& operator=(const Undealt&) = delete;
 
     /// Takes out the one at that place among those left, which keep their order, and tells its position.
     int take(int place) {
-        Word* word = words_.data();
-        while (place >= word->count) place -= word++->count;
-        const int bit = nthBit(word->bits, place);
-        word->bits &= ~(std::uint64_t{1} << bit);
-        --word->count;
-        return static_cast<int>(word - words_.data()) * kWordBits + bit;
+        CountedBits* word = words_.data();
+        while (place >= word->count()) place -= word++->count();
+        return static_cast<int>(word - words_.data()) * kWordBits + word->take(place);
     }
 
 private:
-    static constexpr int kWordBits = 64;
-    struct Word {
-        std::uint64_t bits = 0;
-        int count = 0;
-    };
+    static constexpr int kWordBits = CountedBits::kWordBits;
 
-    std::array<Word, 4> inPlace_;  // Any deck of up to 256 cards.
-    std::vector<Word> spilled_;
-    std::span<Word> words_;
+    std::array<CountedBits, 4> inPlace_{CountedBits(0), CountedBits(0), CountedBits(0), CountedBits(0)};  // Up to 256.
+    std::vector<CountedBits> spilled_;
+    std::span<CountedBits> words_;
 };
 
 Card* cardIn(Card& card) { return &card; }
 Card* cardIn(const Ptr<Card>& card) { return card.get(); }
 
 /// Draws one card after another from those left, which keep their order, and puts it after those drawn before.
+/// The deck is written through a pointer of its own, which it cannot take for one of the deck's own members: so
+/// nothing is read again after each card.
 template <class Cards>
 void shuffle(Battle& battle, SideId id, Cards& cards) {
     BattleRow& deck = battle.side(id).deck;
     const int count = static_cast<int>(std::ssize(cards));
-    deck.reserve(cards.size());
+    deck.resize(deck.size() + cards.size());
+    Card** dealt = deck.data() + deck.size() - cards.size();
+    if (count <= CountedBits::kWordBits) {
+        // The usual deck: those left stay in registers, and each draw waits only for the last one's.
+        CountedBits undealt(count);
+        for (int left = count; left > 0; --left) {
+            const int position = battle.draw(left);
+            if (id == SideId::Opponent) log("{}----", position);
+            *dealt++ = cardIn(cards[undealt.take(position)]);
+        }
+        return;
+    }
     Undealt undealt(count);
     for (int left = count; left > 0; --left) {
         const int position = battle.draw(left);
         if (id == SideId::Opponent) log("{}----", position);
-        deck.push_back(cardIn(cards[undealt.take(position)]));
+        *dealt++ = cardIn(cards[undealt.take(position)]);
     }
 }
 
