@@ -306,8 +306,14 @@ bool isBeaten(const Side& side) { return side.life == 0 || (!side.deck.empty() &
 }  // namespace
 
 void InitData(Battle& battle) {
-    battle.player = {.level = hero().level, .life = hero().life, .maxLife = hero().maxLife};
-    battle.opponent = {.level = enemy().level, .life = enemy().life, .maxLife = enemy().maxLife};
+    // The sides of a new battle are empty: written into in place, not made anew and moved in.
+    const auto enter = [](Side& side, int level, int life, int maxLife) {
+        side.level = level;
+        side.life = life;
+        side.maxLife = maxLife;
+    };
+    enter(battle.player, hero().level, hero().life, hero().maxLife);
+    enter(battle.opponent, enemy().level, enemy().life, enemy().maxLife);
     initMyCards(battle.player, initCardProbaility(battle));
     deal(battle, SideId::Player);
     initEnemyCards(battle.opponent);
