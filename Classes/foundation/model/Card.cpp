@@ -113,11 +113,14 @@ void Card::copyCard(const Card& other) {
     copySkill(other);
 }
 
-Card::Card(const Card& other, BattleCopy) : Card(other) {
+// Reads nothing of the other's training: it lies at the card's far end, on a line that nothing else of a copy needs.
+Card::Card(const Card& other, BattleCopy)
+    : CardData(other),
+      CardRound{.ready = other.ready},
+      CardSkill(other),
+      CardStatus(other),
+      atkSprite(other.atkSprite) {
     bor = re = false;
-    clearAllGroom();
-    inGraveyard = false;
-    shieldCharges = extraLife = 0;
 }
 
 bool Card::operator==(const Card& other) const {
