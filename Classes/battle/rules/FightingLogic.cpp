@@ -89,7 +89,8 @@ class CountedBits {
 public:
     /// The lowest `count` bits, of at most 64.
     explicit CountedBits(int count)
-        : bits_(count == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1), upTo_(runningCounts(bits_)) {}
+        : bits_(count == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1),
+          upTo_(runningCounts(bits_)) {}
 
     static constexpr int kWordBits = 64;
 

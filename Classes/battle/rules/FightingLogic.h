@@ -7,8 +7,8 @@ namespace game::FightingLogic {
 
 inline constexpr int kWorldBossBudget = 1000;
 
-/// Sets up both sides of a new battle from the profile and the opponent record: lives, budgets, shuffled decks and opening hands.
-/// The player fights with copies, the opponent with the record's own cards.
+/// Sets up both sides of a new battle from the profile and the opponent record: lives, budgets, shuffled decks and
+/// opening hands. The player fights with copies, the opponent with the record's own cards.
 void InitData(Battle& battle);
 /// The budget of a hero's level once so many rounds have ended.
 int budgetAfter(int level, int rounds);
