@@ -42,13 +42,10 @@ ShortList<Card*> drawTargets(SkillData& action) {
     ShortList<Card*> targets;
     if (!action.battle.worldBoss && !action.livingOpposite()) return targets;
     // The candidates left are bits of their positions, so that taking one moves none of the others.
+    const ShortList<int> exposed = action.exposedPositions();
     unsigned left = 0;
-    int count = 0;
-    for (int position = 0; position < action.oppositeCards.size(); ++position) {
-        const bool exposed = isExposed(action.oppositeCards[position]);
-        left |= static_cast<unsigned>(exposed) << position;
-        count += exposed;
-    }
+    for (const int position : exposed) left |= 1u << position;
+    int count = exposed.size();
     unsigned chosen = 0;
     for (int drawnCount = 0; drawnCount < kRandomTargets && count > 0; ++drawnCount) {
         const int drawn = action.battle.draw(count);
