@@ -171,21 +171,20 @@ void shuffle(Battle& battle, SideId id, Cards& cards) {
     const int count = static_cast<int>(std::ssize(cards));
     deck.resize(deck.size() + cards.size());
     Card** dealt = deck.data() + deck.size() - cards.size();
-    if (count <= CountedBits::kWordBits) {
-        // The usual deck: those left stay in registers, and each draw waits only for the last one's.
-        CountedBits undealt(count);
+    const auto dealFrom = [&](auto& undealt) {
         for (int left = count; left > 0; --left) {
             const int position = battle.draw(left);
             if (id == SideId::Opponent) log("{}----", position);
             *dealt++ = cardIn(cards[undealt.take(position)]);
         }
-        return;
-    }
-    Undealt undealt(count);
-    for (int left = count; left > 0; --left) {
-        const int position = battle.draw(left);
-        if (id == SideId::Opponent) log("{}----", position);
-        *dealt++ = cardIn(cards[undealt.take(position)]);
+    };
+    if (count <= CountedBits::kWordBits) {
+        // The usual deck: those left stay in registers, and each draw waits only for the last one's.
+        CountedBits undealt(count);
+        dealFrom(undealt);
+    } else {
+        Undealt undealt(count);
+        dealFrom(undealt);
     }
 }
 
