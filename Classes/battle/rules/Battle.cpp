@@ -56,7 +56,7 @@ void Battle::storeLife(Card& card, int life) {
     const int before = std::exchange(card.hp, life);
     lifeChanged |= before != life;
     const bool died = life == 0 && before != 0;
-    unburied |= died;
+    unburied += died;
     deadOnFields |= died;
     decksUntested |= died;
 }

@@ -52,8 +52,9 @@ public:
     bool outOfRounds = false;  ///< Undecided for too long, which counts against the player.
     bool over = false;
     bool lifeChanged = false;  ///< Of any card or hero, in this round.
-    /// A card's life has reached 0, or a dead card has landed, since the fields were last searched for the dead.
-    bool unburied = false;
+    /// How often a card's life has reached 0, or a dead card has landed, since the fields were last searched for the
+    /// dead: never fewer than the dead left to bury, so the search stops once it has buried as many.
+    int unburied = 0;
     /// The same since the dead last left the fields. Set at the start, as is the next, for cards dealt dead.
     bool deadOnFields = true;
     /// A card's life has reached 0 since the end test last searched the decks. Only a death can leave a side without a

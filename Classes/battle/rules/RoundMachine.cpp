@@ -153,7 +153,7 @@ void RoundMachine::land(Card& card) {
     side.hand.erase(std::ranges::find(side.hand, &card));  // The card is in the hand, as the callers have seen.
     side.field.push_back(&card);
     card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
-    battle_.unburied |= !card.isAlive();
+    battle_.unburied += !card.isAlive();
     battle_.deadOnFields |= !card.isAlive();
 
     cardPlayedThisRound_ = true;
@@ -317,11 +317,14 @@ void RoundMachine::quzhu() {
 }
 
 void RoundMachine::isCardLife() {
-    if (!battle_.unburied || battle_.quick || battle_.quickRequested) return;
-    battle_.unburied = false;
+    if (battle_.unburied == 0 || battle_.quick || battle_.quickRequested) return;
+    // Nearly always one card died, and it is found before the walk has seen both fields.
+    int left = std::exchange(battle_.unburied, 0);
     for (const SideId id : kBothSides) {
         for (Card* card : battle_.side(id).field) {
-            if (!card->isAlive() && !card->inGraveyard) addDeathCardNum(id, *card);
+            if (card->isAlive() || card->inGraveyard) continue;
+            addDeathCardNum(id, *card);
+            if (--left == 0) return;
         }
     }
 }
