@@ -379,7 +379,10 @@ void RoundMachine::startPlayerTurn() {
 void RoundMachine::RoundNumPlus() {
     for (const SideId id : kBothSides) {
         for (Card* card : battle_.side(id).field) {
-            if (card->ready && card->isAlive()) refreshBuffWhenRoundFinish(battle_, *card);
+            // Few cards ever hold a status that runs out now: that is asked first, as it is the better foreseen.
+            if (card->mayHoldAny(kRoundEndLists) && card->ready && card->isAlive()) {
+                refreshBuffWhenRoundFinish(battle_, *card);
+            }
         }
     }
     if (effectPlayer_ && !battle_.quick) {

@@ -75,7 +75,7 @@ void refreshBuff(Battle& battle, Card& card) {
 }
 
 void refreshBuffWhenRoundFinish(Battle& battle, Card& card) {
-    if (!card.hasStatuses()) return;
+    if (!card.mayHoldAny(kRoundEndLists)) return;
     for (const StatusList list : {StatusList::Protection, StatusList::PhysicalImmunity, StatusList::LethalWound}) {
         refreshEachBuff(card, list, [&](const CardStatusInfo& status, bool ended) {
             const bool stealth = status.name == Status::Sneak || status.name == Status::Invisibility;

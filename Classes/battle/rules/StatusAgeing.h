@@ -8,6 +8,9 @@ namespace game {
 /// After the card's turn: cooldowns, buffs, debuffs and control statuses.
 void refreshBuff(Battle& battle, Card& card);
 void refreshBuffWhenRoundFinish(Battle& battle, Card& card);
+/// The lists whose statuses run out at the end of the round.
+inline constexpr std::uint8_t kRoundEndLists =
+    CardStatus::lists({StatusList::Protection, StatusList::PhysicalImmunity, StatusList::LethalWound});
 
 /// The card's attack with the change of that buff or debuff undone.
 int attackWithout(const Card& card, const CardStatusInfo& status, bool isDebuff);

@@ -234,6 +234,14 @@ public:
         return lists_[index(list)];
     }
     bool has(StatusList list) const { return (used_ & listBit(list)) != 0 && !statuses(list).empty(); }
+    /// A set of lists, to ask about all of them at once.
+    static constexpr std::uint8_t lists(std::initializer_list<StatusList> lists) {
+        std::uint8_t set = 0;
+        for (const StatusList list : lists) set |= listBit(list);
+        return set;
+    }
+    /// Whether any of the lists was ever changed: if not, the card surely holds none of their statuses.
+    bool mayHoldAny(std::uint8_t lists) const { return (used_ & lists) != 0; }
     bool hasStatuses() const {
         int sizes = 0;
         for (unsigned lists = used_; lists != 0; lists &= lists - 1) sizes |= lists_[std::countr_zero(lists)].size();
