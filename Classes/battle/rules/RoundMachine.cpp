@@ -173,8 +173,11 @@ void RoundMachine::SkillRound() {
         }
         const int skillId = card.skills[slot].id;
         presenter_.actionStarted(card, skillId);
-        skill_.attackWhenAdmittance(skillId, index);
-        showEffects(Step::ContinueAction);
+        if (skill_.attackWhenAdmittance(skillId, index)) {
+            showEffects(Step::ContinueAction);
+        } else {
+            SkillFinished();  // A passive ability, a turn's skill or a card under control: nothing to show or finish.
+        }
     } while (!suspended_ && next_ == Step::EntrySkill);
 }
 
@@ -245,8 +248,11 @@ void RoundMachine::attackRound() {
         const int skillId = slot < Card::kSlotCount ? card.skills[slot].id : Skill::kNormalAttack;
         presenter_.actionStarted(card, skillId);
         skill_.setCardsCDSave(card, slot);
-        skill_.attack(skillId, attackerIndex_);
-        showEffects(Step::ContinueAction);
+        if (skill_.attack(skillId, attackerIndex_)) {
+            showEffects(Step::ContinueAction);
+        } else {
+            SkillFinished();  // An entry skill's slot or a card under control: nothing to show or to finish.
+        }
     } while (!suspended_ && next_ == Step::AttackItem);
 }
 

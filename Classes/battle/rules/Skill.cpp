@@ -27,11 +27,11 @@ SkillData* Skill::begin(int actingIndex) {
     return &currentSkill_.emplace(battle_, actingIndex);
 }
 
-void Skill::attack(int skillId, int actingIndex) {
-    const SkillRun run = findRun(skillId, Trigger::Turn);
-    if (!run && skillId != kNormalAttack) return;
+bool Skill::attack(int skillId, int actingIndex) {
+    const auto run = findRun(skillId, Trigger::Turn).function;
+    if (!run && skillId != kNormalAttack) return false;
     SkillData* action = begin(actingIndex);
-    if (!action) return;
+    if (!action) return false;
     if (run) {
         storeCooldown_ = true;
         run(*action);
@@ -39,11 +39,24 @@ void Skill::attack(int skillId, int actingIndex) {
         log("普通攻击开始");
         action->normalAttack();
     }
+    return true;
 }
 
-void Skill::attackWhenAdmittance(int skillId, int actingIndex) {
+bool Skill::attackWhenAdmittance(int skillId, int actingIndex) {
     const SkillRun run = findRun(skillId, Trigger::Entry);
-    if (SkillData* action = run ? begin(actingIndex) : nullptr) run(*action);
+    if (run.passive) {
+        // Switching the marker on needs no action of its own: it shows nothing and leaves nothing to finish.
+        const BoardRow& field = battle_.side(battle_.actingSide).field;
+        if (!checkEnableAttack(field, actingIndex)) return false;
+        Card& caster = *field[actingIndex];
+        caster.set(run.marker);
+        if (run.marker == Marker::Bloodthirst) log("{}", caster.atk);
+        return false;
+    }
+    SkillData* action = run.function ? begin(actingIndex) : nullptr;
+    if (!action) return false;
+    run.function(*action);
+    return true;
 }
 
 bool Skill::proceed() {

@@ -22,9 +22,10 @@ public:
 
     /// Names the slot, counted from 0, that takes the cooldown of the next attack.
     void setCardsCDSave(Card& card, int slot);
-    /// Each runs only the skills meant for its moment, and nothing for any other id.
-    void attack(int skillId, int actingIndex);
-    void attackWhenAdmittance(int skillId, int actingIndex);
+    /// Each runs only the skills meant for its moment, and nothing for any other id. False when no action began, as
+    /// for a passive ability, which only switches its marker on: then nothing is left to show or to finish.
+    bool attack(int skillId, int actingIndex);
+    bool attackWhenAdmittance(int skillId, int actingIndex);
 
     /// Once the effects so far have been shown: runs what follows a wind-up. False when nothing does.
     bool proceed();

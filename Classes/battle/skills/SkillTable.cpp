@@ -12,12 +12,9 @@ using enum SkillId;
 using enum Trigger;
 using enum CustomAnimationType;
 
-/// A passive ability only switches its marker on; the combat rules do the rest.
+/// A passive ability only switches its marker on.
 template <Marker Ability>
-void passive(SkillData& action) {
-    action.caster.set(Ability);
-    if (Ability == Marker::Bloodthirst) log("{}", action.caster.atk);
-}
+constexpr SkillRun passive{Ability};
 
 // clang-format off
 // What a skill shows with a picture of its own is said here and nowhere else: a battle loads it from this table.
@@ -124,7 +121,7 @@ constexpr auto kRunsById = [] {
 std::span<const SkillRow> allSkills() { return kSkills; }
 
 SkillRun findRun(int id, Trigger trigger) {
-    return id >= 0 && id < std::ssize(kRunsById) ? kRunsById[id][static_cast<int>(trigger)] : nullptr;
+    return id >= 0 && id < std::ssize(kRunsById) ? kRunsById[id][static_cast<int>(trigger)] : SkillRun{};
 }
 
 const SkillRow* findSkill(int id, Trigger trigger) {

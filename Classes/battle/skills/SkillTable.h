@@ -107,7 +107,17 @@ struct Look {
     StatusIcon icon = StatusIcon::None;
 };
 
-using SkillRun = void (*)(SkillData&);
+/// How a skill is carried out: by its function or, for a passive ability, by the marker that its entry switches on,
+/// which is all that it does: the combat rules do the rest.
+struct SkillRun {
+    constexpr SkillRun() = default;
+    constexpr SkillRun(void (*run)(SkillData&)) : function(run) {}
+    constexpr explicit SkillRun(Marker ability) : marker(ability), passive(true) {}
+
+    void (*function)(SkillData&) = nullptr;
+    Marker marker{};
+    bool passive = false;
+};
 
 struct SkillRow {
     SkillId id;
@@ -123,7 +133,7 @@ struct SkillRow {
 std::span<const SkillRow> allSkills();
 /// Null for an unknown id and for a skill of the other moment.
 const SkillRow* findSkill(int id, Trigger trigger);
-/// The same row's `run`, or null.
+/// The same row's `run`, or none.
 SkillRun findRun(int id, Trigger trigger);
 
 }  // namespace game
