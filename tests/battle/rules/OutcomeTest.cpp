@@ -304,7 +304,9 @@ public:
             card->id = format("h{}", n++);
             card->re = whim_.between(0, 7) == 0;
             card->bor = whim_.between(0, 7) == 0;
-            card->setTrainingLevel(whim_.between(1, 8), whim_.between(0, 3));
+            // The arguments of a call are evaluated in no fixed order, so the level is drawn first, apart.
+            const int level = whim_.between(0, 3);
+            card->setTrainingLevel(whim_.between(1, 8), level);
             card->star = whim_.between(0, 6);
             card->born = whim_.between(-1, 1);
             preset(whim_, *card);
