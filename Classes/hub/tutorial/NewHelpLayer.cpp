@@ -98,14 +98,14 @@ void pointIntoMenu(HelpLayer& overlay) {
 
 constexpr StepScript kScripts[] = {
     // Level 1: the first two stages, and a third card for the deck.
-    {Step::FirstStage, kNoRow, MapButtons::Chapters, Style::PointAtChapter, nullptr, kFirstMapHint},
+    {Step::FirstStage, kNoRow, MapButtons::Chapters, Style::PointAtChapter, nullptr, {kFirstMapHint}},
     {Step::FirstDeckEdit, onlyRow(3), MapButtons::None, Style::GlideToCards},
     {.step = Step::CardMenu, .lock = onlyRow(3), .guide = pointIntoMenu<Step::CardMenu>},
     {.step = Step::LeaveDeckEditor, .lock = onlyRow(2), .guide = pointAtBack},
     {.step = Step::SecondStage, .lock = kNoRow, .bubble = Style::PointAtChapter, .marks = {kSecondMapHint}},
     // Levels 2 and 3: the awards, and the deck again.
     {Step::OpenAwards, kNoRow, MapButtons::Awards, Style::PointAtAwards},
-    {Step::BackToCampaign, kNoRow, MapButtons::Chapters, Style::PointAtChapter, nullptr, kAwardsLeft},
+    {Step::BackToCampaign, kNoRow, MapButtons::Chapters, Style::PointAtChapter, nullptr, {kAwardsLeft}},
     {Step::SecondDeckEdit, onlyRow(3), MapButtons::None, Style::GlideToCards},
     // Level 4: wearing and upgrading equipment.
     {Step::OpenEquipment, onlyRow(2), MapButtons::None, Style::GlideToEquipment},
@@ -129,7 +129,7 @@ constexpr StepScript kScripts[] = {
     {.step = Step::PlaceDrawing, .guide = showPlacingDrawing},
     {.step = Step::InspectMaterial, .lock = onlyRow(1), .guide = showMaterial},
     {.step = Step::MakeEquipment, .lock = onlyRow(1), .guide = pointAtAction},
-    {Step::LeaveMaking, onlyRow(2), MapButtons::Untouched, Style::Plain, pointAtBack, kEquipmentMaking},
+    {Step::LeaveMaking, onlyRow(2), MapButtons::Untouched, Style::Plain, pointAtBack, {kEquipmentMaking}},
     // Level 10: the tower, and training with what it yields.
     {.step = Step::TowerFight, .lock = onlyRow(1), .bubble = Style::PointAtTowerFight},
     // Only the chapter map asks for the deck of level 10, and the player may have gone to the tower without it.
