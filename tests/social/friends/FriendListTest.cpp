@@ -12,7 +12,7 @@ using testing::HasSubstr;
 class FriendsList : public FriendsTest {};
 
 TEST_F(FriendsList, RowsShowTitlesTimesAndTheirOwnHeads) {
-    const auto t = [this](const char* key) { return text(key); };
+    const auto t = [](const char* key) { return text(key); };
     const std::string lastSeen = t("F_zhdl"), minutes = t("F_fzq"), hours = t("F_xsq"), actions = t("F_hd");
     const struct {
         int points, level, last;
