@@ -18,10 +18,11 @@ protected:
         });
     }
 
-    void followTip(const char* key) {
+    /// Both battles end on the same tip, so each names its shots by its own number.
+    void followTip(int battle, const char* key) {
         player.untilText(key);
         player.wait(8);  // The opponent's turn may still be playing.
-        followHand(format("tutorial-battle-{}", key));
+        followHand(format("tutorial-battle{}-{}", battle, key));
     }
 
     void expectFreeOnTheMap() {
@@ -37,7 +38,7 @@ TEST_F(TutorialGallery, FirstBattle) {
     reach(1, [](realm::Player& me) { me.nextStage[0] = 1; });
     followHand();
     enterBattle();
-    for (const char* tip : {"HelpAttak", "HelpSuoM", "HelpHelpOver", "HelpGoAttak"}) followTip(tip);
+    for (const char* tip : {"HelpAttak", "HelpSuoM", "HelpHelpOver", "HelpGoAttak"}) followTip(1, tip);
     EXPECT_TRUE(tutorial::done(tutorial::kFirstBattle));
 }
 
@@ -49,7 +50,7 @@ TEST_F(TutorialGallery, SecondBattle) {
     hero().chapter = 1;
     enterFrom(backScene::kStageBattle);
     enterBattle();
-    for (const char* tip : {"HlePmyHero", "HelpGoAttak"}) followTip(tip);
+    for (const char* tip : {"HlePmyHero", "HelpGoAttak"}) followTip(2, tip);
     player.until([] { return tutorial::done(tutorial::kSecondBattle); });
 }
 
