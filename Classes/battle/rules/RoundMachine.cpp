@@ -173,7 +173,7 @@ void RoundMachine::SkillRound() {
         }
         const int skillId = card.skills[slot].id;
         presenter_.actionStarted(card, skillId);
-        if (skill_.attackWhenAdmittance(skillId, index)) {
+        if (skill_.attackWhenAdmittance(skillId, card, index)) {
             showEffects(Step::ContinueAction);
         } else {
             SkillFinished();  // A passive ability, a turn's skill or a card under control: nothing to show or finish.
@@ -248,7 +248,7 @@ void RoundMachine::attackRound() {
         const int skillId = slot < Card::kSlotCount ? card.skills[slot].id : Skill::kNormalAttack;
         presenter_.actionStarted(card, skillId);
         skill_.setCardsCDSave(card, slot);
-        if (skill_.attack(skillId, attackerIndex_)) {
+        if (skill_.attack(skillId, card, attackerIndex_)) {
             showEffects(Step::ContinueAction);
         } else {
             SkillFinished();  // An entry skill's slot or a card under control: nothing to show or to finish.

@@ -13,24 +13,19 @@ std::string Skill::getDescription(std::string_view name) {
     return {};
 }
 
-bool Skill::checkEnableAttack(const BoardRow& cards, int index) {
-    const Card* card = cardAt(cards, index);
-    return card && !card->has(StatusList::Control);
-}
-
 void Skill::setCardsCDSave(Card& card, int slot) {
     cooldownSlot_ = slot >= 0 && slot < Card::kSlotCount ? &card.skills[slot] : nullptr;
 }
 
-SkillData* Skill::begin(int actingIndex) {
-    if (!checkEnableAttack(battle_.side(battle_.actingSide).field, actingIndex)) return nullptr;
-    return &currentSkill_.emplace(battle_, actingIndex);
+SkillData* Skill::begin(Card& actor, int actingIndex) {
+    if (actor.has(StatusList::Control)) return nullptr;
+    return &currentSkill_.emplace(battle_, actor, actingIndex);
 }
 
-bool Skill::attack(int skillId, int actingIndex) {
+bool Skill::attack(int skillId, Card& actor, int actingIndex) {
     const auto run = findRun(skillId, Trigger::Turn).function;
     if (!run && skillId != kNormalAttack) return false;
-    SkillData* action = begin(actingIndex);
+    SkillData* action = begin(actor, actingIndex);
     if (!action) return false;
     if (run) {
         storeCooldown_ = true;
@@ -42,18 +37,16 @@ bool Skill::attack(int skillId, int actingIndex) {
     return true;
 }
 
-bool Skill::attackWhenAdmittance(int skillId, int actingIndex) {
+bool Skill::attackWhenAdmittance(int skillId, Card& actor, int actingIndex) {
     const SkillRun run = findRun(skillId, Trigger::Entry);
     if (run.passive) {
         // Switching the marker on needs no action of its own: it shows nothing and leaves nothing to finish.
-        const BoardRow& field = battle_.side(battle_.actingSide).field;
-        if (!checkEnableAttack(field, actingIndex)) return false;
-        Card& caster = *field[actingIndex];
-        caster.set(run.marker);
-        if (run.marker == Marker::Bloodthirst) log("{}", caster.atk);
+        if (actor.has(StatusList::Control)) return false;
+        actor.set(run.marker);
+        if (run.marker == Marker::Bloodthirst) log("{}", actor.atk);
         return false;
     }
-    SkillData* action = run.function ? begin(actingIndex) : nullptr;
+    SkillData* action = run.function ? begin(actor, actingIndex) : nullptr;
     if (!action) return false;
     run.function(*action);
     return true;

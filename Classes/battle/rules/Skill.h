@@ -17,15 +17,13 @@ public:
 
     /// The description of the skill with that display name; empty for an unknown name.
     static std::string getDescription(std::string_view name);
-    /// False for an empty place and for a card under a control status.
-    static bool checkEnableAttack(const BoardRow& cards, int index);
-
     /// Names the slot, counted from 0, that takes the cooldown of the next attack.
     void setCardsCDSave(Card& card, int slot);
-    /// Each runs only the skills meant for its moment, and nothing for any other id. False when no action began, as
-    /// for a passive ability, which only switches its marker on: then nothing is left to show or to finish.
-    bool attack(int skillId, int actingIndex);
-    bool attackWhenAdmittance(int skillId, int actingIndex);
+    /// Each runs only the skills meant for its moment, and nothing for any other id, for the acting side's card at
+    /// that position. False when no action began, as for a card under a control status, or for a passive ability,
+    /// which only switches its marker on: then nothing is left to show or to finish.
+    bool attack(int skillId, Card& actor, int actingIndex);
+    bool attackWhenAdmittance(int skillId, Card& actor, int actingIndex);
 
     /// Once the effects so far have been shown: runs what follows a wind-up. False when nothing does.
     bool proceed();
@@ -33,7 +31,7 @@ public:
     ActionReport finish();
 
 private:
-    SkillData* begin(int actingIndex);
+    SkillData* begin(Card& actor, int actingIndex);
     void setCardsSKillCD();
 
     Battle& battle_;

@@ -28,14 +28,14 @@ inline bool isExposed(const Card* card) { return card && card->isAlive() && !isP
 class SkillData {
 public:
     /// The acting side's card at that position acts.
-    SkillData(Battle& state, int index)
+    SkillData(Battle& state, Card& actor, int index)
         : battle(state),
           rules(state),
           own(state.side(state.actingSide)),
           ownCards(own.field),
           oppositeCards(state.side(otherSide(state.actingSide)).field),
           actingIndex(index),
-          caster(*ownCards[index]) {}
+          caster(actor) {}
 
     void normalAttack();
 

@@ -324,7 +324,7 @@ void lineUp(Battle& battle, SideId id, const std::vector<Fighter>& fighters) {
         card->list_id = fighter.kind;
         side.field.push_back(card);
         for (const SkillId skill : fighter.skills) {
-            Skill(battle).attackWhenAdmittance(static_cast<int>(skill), static_cast<int>(side.field.size()) - 1);
+            Skill(battle).attackWhenAdmittance(static_cast<int>(skill), *card, static_cast<int>(side.field.size()) - 1);
         }
     }
     battle.effects.clear();
@@ -344,8 +344,8 @@ void play(const Scenario& scenario) {
     for (int time = 0; time < scenario.times; ++time) {
         skill.setCardsCDSave(caster, 0);
         // Exactly one of the two knows the id.
-        skill.attackWhenAdmittance(id, scenario.at);
-        skill.attack(id, scenario.at);
+        skill.attackWhenAdmittance(id, caster, scenario.at);
+        skill.attack(id, caster, scenario.at);
         while (skill.proceed()) {
         }
         report = skill.finish();
@@ -377,7 +377,7 @@ TEST_F(ScenarioTest, ASplashThatWashesPoisonOffTakesItsIconToo) {
     lineUp(battle, SideId::Opponent, {kPlain});
     lineUp(battle, SideId::Player, {kPlain});
     poisonFoe(battle);
-    Skill(battle).attack(static_cast<int>(SKVenom_Splash), 0);
+    Skill(battle).attack(static_cast<int>(SKVenom_Splash), *battle.player.field[0], 0);
     EXPECT_EQ(describe(battle.opponent.field), "4500/1000");
     EXPECT_THAT(battle.effects, testing::Contains(testing::AllOf(testing::Field(&Effect::code, EffectCode::RemoveIcon),
                                                                  testing::Field(&Effect::icon, StatusIcon::Poison))));
@@ -393,8 +393,8 @@ TEST_F(ScenarioTest, AControlledCardNeitherActsNorSpendsItsSlot) {
     Skill skill(battle);
     const auto act = [&](SkillId id) {
         skill.setCardsCDSave(card, 2);
-        skill.attackWhenAdmittance(static_cast<int>(id), 0);
-        skill.attack(static_cast<int>(id), 0);
+        skill.attackWhenAdmittance(static_cast<int>(id), card, 0);
+        skill.attack(static_cast<int>(id), card, 0);
         skill.finish();
     };
 
