@@ -75,8 +75,7 @@ void refreshBuff(Battle& battle, Card& card) {
 }
 
 void refreshBuffWhenRoundFinish(Battle& battle, Card& card) {
-    if (!card.mayHoldAny(kRoundEndLists)) return;
-    for (const StatusList list : {StatusList::Protection, StatusList::PhysicalImmunity, StatusList::LethalWound}) {
+    for (const StatusList list : kRoundEndOrder) {
         refreshEachBuff(card, list, [&](const CardStatusInfo& status, bool ended) {
             const bool stealth = status.name == Status::Sneak || status.name == Status::Invisibility;
             if (ended && stealth) battle.show(EffectCode::EndStealth, &card);
