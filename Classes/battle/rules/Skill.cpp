@@ -18,7 +18,7 @@ void Skill::setCardsCDSave(Card& card, int slot) {
 }
 
 SkillData* Skill::begin(Card& actor, int actingIndex) {
-    if (actor.has(StatusList::Control)) return nullptr;
+    if (!checkEnableAttack(actor)) return nullptr;
     return &currentSkill_.emplace(battle_, actor, actingIndex);
 }
 
@@ -41,7 +41,7 @@ bool Skill::attackWhenAdmittance(int skillId, Card& actor, int actingIndex) {
     const SkillRun run = findRun(skillId, Trigger::Entry);
     if (run.passive) {
         // Switching the marker on needs no action of its own: it shows nothing and leaves nothing to finish.
-        if (actor.has(StatusList::Control)) return false;
+        if (!checkEnableAttack(actor)) return false;
         actor.set(run.marker);
         if (run.marker == Marker::Bloodthirst) log("{}", actor.atk);
         return false;

@@ -17,6 +17,9 @@ public:
 
     /// The description of the skill with that display name; empty for an unknown name.
     static std::string getDescription(std::string_view name);
+    /// False for a card under a control status.
+    static bool checkEnableAttack(const Card& card) { return !card.has(StatusList::Control); }
+
     /// Names the slot, counted from 0, that takes the cooldown of the next attack.
     void setCardsCDSave(Card& card, int slot);
     /// Each runs only the skills meant for its moment, and nothing for any other id, for the acting side's card at
