@@ -230,6 +230,7 @@ void RoundMachine::attackAction() {
     attackPhase_ = true;
     slot_ = 0;
     readySlots_ = readySlotsOf(*attacker_) | 1u << Card::kSlotCount;
+    skill_.beginAttacks(*attacker_, attackerIndex_);
     go(Step::AttackItem);
 }
 
@@ -248,7 +249,7 @@ void RoundMachine::attackRound() {
         const int skillId = slot < Card::kSlotCount ? card.skills[slot].id : Skill::kNormalAttack;
         presenter_.actionStarted(card, skillId);
         skill_.setCardsCDSave(card, slot);
-        if (skill_.attack(skillId, card, attackerIndex_)) {
+        if (skill_.attack(skillId)) {
             showEffects(Step::ContinueAction);
         } else {
             SkillFinished();  // An entry skill's slot or a card under control: nothing to show or to finish.

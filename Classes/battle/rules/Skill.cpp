@@ -22,18 +22,20 @@ SkillData* Skill::begin(Card& actor, int actingIndex) {
     return &currentSkill_.emplace(battle_, actor, actingIndex);
 }
 
-bool Skill::attack(int skillId, Card& actor, int actingIndex) {
+SkillData* Skill::nextAttack() {
+    SkillData& action = *currentSkill_;
+    if (!checkEnableAttack(action.caster)) return nullptr;
+    action.beginAgain();
+    return &action;
+}
+
+bool Skill::attack(int skillId) {
     const auto run = findRun(skillId, Trigger::Turn).function;
-    if (!run && skillId != kNormalAttack) return false;
-    SkillData* action = begin(actor, actingIndex);
+    if (!run) return false;
+    SkillData* action = nextAttack();
     if (!action) return false;
-    if (run) {
-        storeCooldown_ = true;
-        run(*action);
-    } else {
-        log("普通攻击开始");
-        action->normalAttack();
-    }
+    storeCooldown_ = true;  // The normal attack's slot, the one after the last, has no cooldown.
+    run(*action);
     return true;
 }
 
@@ -65,9 +67,7 @@ void Skill::setCardsSKillCD() {
 ActionReport Skill::finish() {
     if (!currentSkill_) return {};
     setCardsSKillCD();
-    const ActionReport report = currentSkill_->report;
-    currentSkill_.reset();
-    return report;
+    return currentSkill_->report;
 }
 
 }  // namespace game

@@ -22,10 +22,14 @@ public:
 
     /// Names the slot, counted from 0, that takes the cooldown of the next attack.
     void setCardsCDSave(Card& card, int slot);
-    /// Each runs only the skills meant for its moment, and nothing for any other id, for the acting side's card at
-    /// that position. False when no action began, as for a card under a control status, or for a passive ability,
-    /// which only switches its marker on: then nothing is left to show or to finish.
-    bool attack(int skillId, Card& actor, int actingIndex);
+    /// The acting side's card at that position begins its attacks. The fields keep their places until the turn
+    /// ends, so all of them act on one `SkillData`, of which each attack leaves nothing for the next.
+    void beginAttacks(Card& actor, int actingIndex) { currentSkill_.emplace(battle_, actor, actingIndex); }
+    /// Each runs only the skills meant for its moment, and nothing for any other id: `attack` for the card whose
+    /// attacks began last, `attackWhenAdmittance` for the acting side's card at that position. False when no action
+    /// began, as for a card under a control status, or for a passive ability, which only switches its marker on: then
+    /// nothing is left to show or to finish.
+    bool attack(int skillId);
     bool attackWhenAdmittance(int skillId, Card& actor, int actingIndex);
 
     /// Once the effects so far have been shown: runs what follows a wind-up. False when nothing does.
@@ -35,6 +39,7 @@ public:
 
 private:
     SkillData* begin(Card& actor, int actingIndex);
+    SkillData* nextAttack();
     void setCardsSKillCD();
 
     Battle& battle_;

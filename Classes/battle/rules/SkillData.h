@@ -38,6 +38,15 @@ public:
           caster(actor) {}
 
     void normalAttack();
+    /// Clears what the caster's last action left, before its next.
+    void beginAgain() {
+        rules.beginAgain();
+        attackType = AttkType::Physical;
+        cooldown = 0;
+        afterWindUp = nullptr;
+        windUpTarget = nullptr;
+        report = {};
+    }
 
     /// The opposing card at the caster's position plus `offset`, if it is alive.
     Card* livingOpposite(int offset = 0) const;

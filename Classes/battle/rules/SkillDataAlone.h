@@ -12,6 +12,7 @@ enum class AttkType { Physical = 0, Magic = 1, Plain = 2 };
 class SkillDataAlone {
 public:
     explicit SkillDataAlone(Battle& battle) : battle_(battle) {}
+    void beginAgain() { attackBonuses_.clear(); }
 
     /// What a target may answer a hit's damage with, besides a protection.
     static constexpr std::uint64_t kDamageAnswers = CardStatus::abilities(

@@ -113,6 +113,11 @@ constexpr auto kSkillsById = [] {
 constexpr auto kRunsById = [] {
     std::array<std::array<SkillRun, 2>, kSkillsById.size()> runs{};
     for (const SkillRow& row : kSkills) runs[static_cast<int>(row.id)][static_cast<int>(row.trigger)] = row.run;
+    // No skill has the id 0: a turn's action by it is the normal attack.
+    runs[0][static_cast<int>(Turn)] = SkillRun{+[](SkillData& action) {
+        log("普通攻击开始");
+        action.normalAttack();
+    }};
     return runs;
 }();
 

@@ -344,8 +344,10 @@ void play(const Scenario& scenario) {
     for (int time = 0; time < scenario.times; ++time) {
         skill.setCardsCDSave(caster, 0);
         // Exactly one of the two knows the id.
-        skill.attackWhenAdmittance(id, caster, scenario.at);
-        skill.attack(id, caster, scenario.at);
+        if (!skill.attackWhenAdmittance(id, caster, scenario.at)) {
+            skill.beginAttacks(caster, scenario.at);
+            skill.attack(id);
+        }
         while (skill.proceed()) {
         }
         report = skill.finish();
@@ -377,7 +379,9 @@ TEST_F(ScenarioTest, ASplashThatWashesPoisonOffTakesItsIconToo) {
     lineUp(battle, SideId::Opponent, {kPlain});
     lineUp(battle, SideId::Player, {kPlain});
     poisonFoe(battle);
-    Skill(battle).attack(static_cast<int>(SKVenom_Splash), *battle.player.field[0], 0);
+    Skill skill(battle);
+    skill.beginAttacks(*battle.player.field[0], 0);
+    skill.attack(static_cast<int>(SKVenom_Splash));
     EXPECT_EQ(describe(battle.opponent.field), "4500/1000");
     EXPECT_THAT(battle.effects, testing::Contains(testing::AllOf(testing::Field(&Effect::code, EffectCode::RemoveIcon),
                                                                  testing::Field(&Effect::icon, StatusIcon::Poison))));
@@ -393,8 +397,10 @@ TEST_F(ScenarioTest, AControlledCardNeitherActsNorSpendsItsSlot) {
     Skill skill(battle);
     const auto act = [&](SkillId id) {
         skill.setCardsCDSave(card, 2);
-        skill.attackWhenAdmittance(static_cast<int>(id), card, 0);
-        skill.attack(static_cast<int>(id), card, 0);
+        if (!skill.attackWhenAdmittance(static_cast<int>(id), card, 0)) {
+            skill.beginAttacks(card, 0);
+            skill.attack(static_cast<int>(id));
+        }
         skill.finish();
     };
 
