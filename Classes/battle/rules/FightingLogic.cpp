@@ -335,14 +335,18 @@ ShortList<Card*> FightingAI(const Side& side) {
     const CardProfile& catalogue = CardProfile::share();
     HandCosts hand{.held = (1u << side.hand.size()) - 1, .budget = static_cast<unsigned>(std::max(side.budget, 0))};
     int affordable = 0;
+    bool costBelowZero = false;
     for (int index = 0; const Card* card : side.hand) {
         const int cost = catalogue.costWithRebirth(*card);
         hand.costs[index++] = cost;
         affordable += cost <= side.budget;
+        costBelowZero |= cost < 0;
     }
     ShortList<Card*> choice;
     static_assert(kLargestChoice == 4);
-    switch (std::min(affordable, kLargestChoice)) {
+    // With no cost below 0, a set within the budget holds only cards within it, so that no set is larger than the count
+    // of those; with one, every size is weighed.
+    switch (costBelowZero ? kLargestChoice : std::min(affordable, kLargestChoice)) {
         case 4:
             if (takeBestSet<4>(side, hand, choice)) return choice;
             [[fallthrough]];

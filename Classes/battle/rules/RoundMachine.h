@@ -65,7 +65,9 @@ private:
 
     void Fighting(SideId side);
     void playNextCard();
-    void land(Card& card);
+    /// Pays `cost` (the card's, with the rebirth surcharge, as the caller read it) and puts the card on the acting
+    /// side's field.
+    void land(Card& card, int cost);
     void SkillRound();
     /// The next slot of the landed card with an entry skill to try; -1 for none.
     int nextEntrySlot(const Card& card);

@@ -74,6 +74,7 @@ TEST_F(RoundTest, TheChoiceFillsTheBudget) {
         {2, {{3, 1}, {4, 1}}, {}},
         {5, {{4, 10}, {4, 30}}, {1}},
         {4, {{3, 50}, {4, 20}, {4, 30}}, {1}},
+        {5, {{7, 1}, {-3, 1}}, {0, 1}},  // Together within the budget, though the first alone is not.
     };
     for (const auto& row : cases) {
         Side side{.budget = row.budget};
@@ -96,6 +97,18 @@ TEST_F(RoundTest, TheChoicePaysTheRebirthSurcharge) {
     const ShortList<Card*> choice = FightingLogic::FightingAI(side);
     ASSERT_EQ(choice.size(), 1);
     EXPECT_EQ(choice[0], side.hand[1]) << "the reborn card costs 8";
+}
+
+TEST_F(RoundTest, ASideLandsTheFirstCardOfTheChoiceThatItsBudgetPaysFor) {
+    // Together the two cost 4 of the budget of 5, but the first alone costs 7: the cheap one lands first, and then
+    // the other fits.
+    enemy().level = 0;
+    const Ptr<Card> dear = makeCard(1, 1, 7);
+    const Ptr<Card> rebate = makeCard(1, 1, -3);
+    const Battle& battle = begin(copies(1, 1, 0, 1), {dear, rebate}, {.normalOrder = false});
+    EXPECT_EQ(std::vector<Card*>(battle.opponent.field.begin(), battle.opponent.field.end()),
+              (std::vector<Card*>{rebate.get(), dear.get()}));
+    EXPECT_EQ(battle.opponent.budget, 1);
 }
 
 TEST_F(RoundTest, BudgetsFollowEachSidesLevelUpToItsCap) {
