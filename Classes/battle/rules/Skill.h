@@ -22,8 +22,9 @@ public:
 
     /// Names the slot, counted from 0, that takes the cooldown of the next attack.
     void setCardsCDSave(Card& card, int slot);
-    /// The acting side's card at that position begins its attacks. The fields keep their places until the turn
-    /// ends, so all of them act on one `SkillData`, of which each attack leaves nothing for the next.
+    /// The acting side's card at that position begins its attacks. The acting field keeps its places until the turn
+    /// ends, and the rows are read where they stand, so all of them act on one `SkillData`, of which each attack
+    /// leaves nothing for the next.
     void beginAttacks(Card& actor, int actingIndex) { currentSkill_.emplace(battle_, actor, actingIndex); }
     /// Each runs only the skills meant for its moment, and nothing for any other id: `attack` for the card whose
     /// attacks began last, `attackWhenAdmittance` for the acting side's card at that position. False when no action
@@ -34,7 +35,8 @@ public:
 
     /// Once the effects so far have been shown: runs what follows a wind-up. False when nothing does.
     bool proceed();
-    /// Ends the action and stores its cooldown.
+    /// Ends the action and stores its cooldown. Only after an action that began: the kept one is not emptied, and a
+    /// call after none would give the last one's report again.
     ActionReport finish();
 
 private:
