@@ -19,8 +19,12 @@ constexpr std::uint64_t kAfterHitCaster =
 constexpr std::uint64_t kAfterHitTarget =
     CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::Explosion, Marker::Backhand, Marker::Spikes,
                            Marker::Afterimage, Marker::Invisibility, Marker::Fanaticism, Marker::DevilAbsorb});
+// Of those, struggle and combat recovery, rebirth and nirvana answer only a hit that leaves the target no life.
+constexpr std::uint64_t kAfterKillCaster = CardStatus::abilities({Marker::Struggle, Marker::CombatRecovery});
+constexpr std::uint64_t kAfterKillTarget = CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana});
+// What saves or avenges an attacker that the answers have killed. Its divine shield is asked at any life.
 constexpr std::uint64_t kAttackerLastChances =
-    CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::DivineShield, Marker::Explosion});
+    CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::Explosion});
 
 }  // namespace
 
@@ -37,11 +41,14 @@ void SkillData::normalAttack() {
     if (target.has(StatusList::PhysicalImmunity)) return log("不受物理伤害");
     if (!caster.hasAbilities() && !target.hasAbilities()) return plainHit(target);
 
-    int damage = checkBeforeAttackSkill(target, getCardReallyHurt(caster, 1, target));
+    int damage = physicalHurt(caster, target);
+    if (caster.hasAny(kBeforeHitCaster)) damage = checkBeforeAttackSkill(target, damage);
     battle.showMove(EffectCode::Lunge, caster);
     battle.showHit(caster.type, target, ParticleType::Spurting);
     if (rules.dodge(target)) return dodgeSkill(target);
-    damage = checkDuringAttackSkill(target, damage);
+    if (caster.hasAny(kDuringHitCaster) || target.hasAny(kDuringHitTarget)) {
+        damage = checkDuringAttackSkill(target, damage);
+    }
     if (rules.expel(damage, caster, target)) return addAnionc();
 
     int newLife = std::max(target.hp - damage, 0);
@@ -53,17 +60,28 @@ void SkillData::normalAttack() {
     }
     // The number comes first on screen, but the reactions still see the life from before the hit.
     const std::size_t number = battle.effects.size();
-    battle.showNumber(EffectCode::LifeNumber, target, target.hp, -damage);
-    const bool revived = checkAfterAttackSkill(target, newLife, damage);
+    Effect& shown = battle.show(EffectCode::LifeNumber, &target);  // Completed once the reactions are over.
+    shown.from = target.hp;
+    shown.change = -damage;
+    bool revived = false;
+    const bool kills = newLife == 0;
+    if (caster.hasAny(kills ? kAfterHitCaster : kAfterHitCaster & ~kAfterKillCaster) ||
+        target.hasAny(kills ? kAfterHitTarget : kAfterHitTarget & ~kAfterKillTarget)) {
+        revived = checkAfterAttackSkill(target, newLife, damage);
+    } else {
+        rules.removeAddAttack(caster);
+    }
     if (!shielded && !revived) battle.storeLife(target, newLife);
     battle.record(number).complete(target);
     // Only now, so that an attacker that explodes takes its share of the life that the hit has left.
-    checkAtkCardSkill(target);
+    if (caster.has(Marker::DivineShield) || (!caster.isAlive() && caster.hasAny(kAttackerLastChances))) {
+        checkAtkCardSkill(target);
+    }
     if (rules.violent(caster, target)) log("普通攻击 嗜血狂暴");
 }
 
 void SkillData::plainHit(Card& target) {
-    const int damage = getCardReallyHurt(caster, 1, target);
+    const int damage = physicalHurt(caster, target);
     battle.showMove(EffectCode::Lunge, caster);
     battle.showHit(caster.type, target, ParticleType::Spurting);
     battle.setLife(target, target.hp - damage, -damage);
@@ -77,8 +95,7 @@ void SkillData::normalAttackHero() {
     rules.removeAddAttack(caster);
 }
 
-int SkillData::checkBeforeAttackSkill(const Card& target, int damage) {
-    if (!caster.hasAny(kBeforeHitCaster)) return damage;
+[[gnu::flatten]] int SkillData::checkBeforeAttackSkill(const Card& target, int damage) {
     damage = rules.haemophilus(damage, caster);
     damage = rules.beicihilus(damage, caster);
     damage = rules.revenge(damage, caster, static_cast<int>(own.graveyard.size()));
@@ -86,19 +103,14 @@ int SkillData::checkBeforeAttackSkill(const Card& target, int damage) {
     return rules.raceSlayers(damage, caster, target);
 }
 
-int SkillData::checkDuringAttackSkill(Card& target, int damage) {
-    if (!caster.hasAny(kDuringHitCaster) && !target.hasAny(kDuringHitTarget)) return damage;
+[[gnu::flatten]] int SkillData::checkDuringAttackSkill(Card& target, int damage) {
     if (rules.puncture(caster)) punctureSkill(damage);
     damage = rules.raceDefences(damage, caster, target);
     damage = rules.physical_Resistance(damage, target);
     return rules.block(damage, target);
 }
 
-bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
-    if (!caster.hasAny(kAfterHitCaster) && !target.hasAny(kAfterHitTarget)) {
-        rules.removeAddAttack(caster);
-        return false;
-    }
+[[gnu::flatten]] bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
     const bool revived = revive(newLife, target);
     if (revived) newLife = 1;
 
@@ -129,8 +141,7 @@ bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
     return revived;
 }
 
-void SkillData::checkAtkCardSkill(Card& target) {
-    if (!caster.hasAny(kAttackerLastChances)) return;
+[[gnu::flatten]] void SkillData::checkAtkCardSkill(Card& target) {
     revive(caster.hp, caster);
     if (rules.divineShield(caster.hp, caster)) {
         battle.show(EffectCode::DivineShield, &caster);

@@ -95,15 +95,21 @@ private:
     void normalAttackCard(Card& target);
     /// The same when neither card has a passive ability, so that nothing answers the hit.
     void plainHit(Card& target);
+    /// A normal hit's damage, which is always physical.
+    int physicalHurt(const Card& attacker, Card& target) {
+        return rules.getCardReallyHurt(AttkType::Physical, attacker, 1, target, false);
+    }
     void normalAttackHero();
-    int checkBeforeAttackSkill(const Card& target, int damage);
-    int checkDuringAttackSkill(Card& target, int damage);
+    // The stages of a normal hit and its rare ends, each called only when its cards have an ability that can act. They
+    // are calls of their own: inlined, they left the hit's common way too few registers to keep its cards in.
+    [[gnu::noinline]] int checkBeforeAttackSkill(const Card& target, int damage);
+    [[gnu::noinline]] int checkDuringAttackSkill(Card& target, int damage);
     /// Returns whether the target came back to life, and so is spared its new life.
-    bool checkAfterAttackSkill(Card& target, int newLife, int damage);
-    void checkAtkCardSkill(Card& target);
-    void dodgeSkill(Card& target);
+    [[gnu::noinline]] bool checkAfterAttackSkill(Card& target, int newLife, int damage);
+    [[gnu::noinline]] void checkAtkCardSkill(Card& target);
+    [[gnu::noinline]] void dodgeSkill(Card& target);
     /// The strike that sends the target back; it replaces the attack's other effects.
-    void addAnionc();
+    [[gnu::noinline]] void addAnionc();
     void strikeBackSkill(Card& target);
     void spikedSkill(int damage, Card& target);
     void coldSkill(Card& target, bool isNew);
