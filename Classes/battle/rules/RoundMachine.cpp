@@ -11,15 +11,24 @@ namespace {
 
 constexpr SideId kBothSides[] = {SideId::Player, SideId::Opponent};
 
-/// A bit for each slot whose skill can be used now, tested without branches: which slots those are is all but
-/// unpredictable. Nothing but the slot's own use changes that during the card's turn.
+/// A bit for each slot that holds a skill and has it unlocked, found without branches: which slots those are is all but
+/// unpredictable.
+unsigned usableSlotsOf(const Card& card) {
+    unsigned slots = 0;
+    for (int slot = 0; slot < Card::kSlotCount; ++slot) {
+        slots |= static_cast<unsigned>((card.skills[slot].id != 0) & card.isSkillUnlocked(slot)) << slot;
+    }
+    return slots;
+}
+
+/// A bit for each slot whose skill can be used now, tested without branches. Nothing but the slot's own use changes
+/// that during the card's turn.
 unsigned readySlotsOf(const Card& card) {
     unsigned slots = 0;
     for (int slot = 0; slot < Card::kSlotCount; ++slot) {
-        const SkillSlot& skill = card.skills[slot];
-        slots |= static_cast<unsigned>((skill.id != 0) & (skill.cooldown == 0) & card.isSkillUnlocked(slot)) << slot;
+        slots |= static_cast<unsigned>(card.skills[slot].cooldown == 0) << slot;
     }
-    return slots;
+    return slots & card.usableSlots;
 }
 
 }  // namespace
@@ -161,6 +170,7 @@ void RoundMachine::land(Card& card, int cost) {
     side.hand.erase(std::ranges::find(side.hand, &card));  // The card is in the hand, as the callers have seen.
     side.field.push_back(&card);
     card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
+    card.usableSlots = static_cast<unsigned char>(usableSlotsOf(card));
     battle_.unburied += !card.isAlive();
     battle_.deadOnFields |= !card.isAlive();
 
@@ -190,11 +200,10 @@ void RoundMachine::SkillRound() {
 }
 
 int RoundMachine::nextEntrySlot(const Card& card) {
-    while (slot_ < Card::kSlotCount) {
-        const int slot = slot_++;
-        if (card.skills[slot].id != 0 && card.isSkillUnlocked(slot)) return slot;
-    }
-    return -1;
+    const int slot = std::countr_zero(unsigned{card.usableSlots} >> slot_ << slot_);
+    if (slot >= Card::kSlotCount) return -1;
+    slot_ = slot + 1;
+    return slot;
 }
 
 void RoundMachine::PassiveCards() {

@@ -18,6 +18,8 @@ namespace game {
 struct CardRound {
     bool ready = false;  ///< May act in this round.
     bool inGraveyard = false;
+    /// A bit for each slot that holds a skill and has it unlocked, as the card lands: neither changes in a battle.
+    unsigned char usableSlots = 0;
     int shieldCharges = 0;
     int extraLife = 0;  ///< How far healing may go above `orgLife`.
 };
