@@ -253,35 +253,33 @@ void RoundMachine::attackAction() {
 
 void RoundMachine::attackRound() {
     // While nothing waits to be shown, the next action, and the next attacker, follow here rather than through the
-    // loop: the whole attack of a turn then takes one step.
+    // loop: the whole attack of a turn then takes one step. The attacker and the slots that it has left are kept here
+    // from one action to the next, as nothing but the next attacker changes them. The mask always holds the normal
+    // attack's bit, so only the attacker that has made its normal attack has none left.
+    Card* card = attacker_;
+    unsigned left = readySlots_ >> slot_ << slot_;
     do {
-        Card& card = *attacker_;
-        const int slot = nextAttackSlot(card);
-        if (slot < 0) {
+        if (left == 0 || !card->isAlive()) {
+            if (left == 0) log("主动技能返回");
             CardRefresh();
             if (suspended_ || next_ != Step::EndTest) return;
             isCardFight();
+            card = attacker_;
+            left = readySlots_;
             continue;
         }
-        const int skillId = slot < Card::kSlotCount ? card.skills[slot].id : Skill::kNormalAttack;
-        presenter_.actionStarted(card, skillId);
-        skill_.setCardsCDSave(card, slot);
+        const int slot = std::countr_zero(left);
+        left &= left - 1;
+        slot_ = slot + 1;
+        const int skillId = slot < Card::kSlotCount ? card->skills[slot].id : Skill::kNormalAttack;
+        presenter_.actionStarted(*card, skillId);
+        skill_.setCardsCDSave(*card, slot);
         if (skill_.attack(skillId)) {
             showEffects(Step::ContinueAction);
         } else {
             SkillFinished();  // An entry skill's slot or a card under control: nothing to show or to finish.
         }
     } while (!suspended_ && next_ == Step::AttackItem);
-}
-
-int RoundMachine::nextAttackSlot(const Card& card) {
-    if (card.isAlive() && slot_ <= Card::kSlotCount) {
-        const int slot = std::countr_zero(readySlots_ >> slot_ << slot_);
-        slot_ = slot + 1;
-        return slot;
-    }
-    if (slot_ > Card::kSlotCount) log("主动技能返回");
-    return -1;
 }
 
 void RoundMachine::CardRefresh() {

@@ -79,8 +79,6 @@ private:
     bool isOver();
     void attackAction();
     void attackRound();
-    /// The next slot of the attacking card that acts, the one after the last for the normal attack; -1 for none.
-    int nextAttackSlot(const Card& card);
     void CardRefresh();
     void CallBackWhenRefreshStatusFinished();
     void showEffects(Step then);
