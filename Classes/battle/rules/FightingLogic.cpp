@@ -5,10 +5,12 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
-#include <utility>
 #include <vector>
+
+#include <emmintrin.h>
 
 #include "Classes/foundation/model/CardProfile.h"
 #include "Classes/foundation/model/Enemy.h"
@@ -228,49 +230,143 @@ constexpr SetsOfSize<kSize> kSets = [] {
     return sets;
 }();
 
-/// The hand as the choice reads it: each place's cost (0 past the last card) and which places hold a card.
+/// Sets side by side, eight to a vector of 16 bytes that every x86-64 has. Its comparisons give all ones where they
+/// hold.
+using Lanes = std::int16_t __attribute__((vector_size(16)));
+using UnsignedLanes = std::uint16_t __attribute__((vector_size(16)));
+constexpr int kLanes = sizeof(Lanes) / sizeof(std::int16_t);
+
+/// The largest cost, up or down, with which the sets are weighed in lanes of 16 bits: a total of four such costs stays
+/// within one step, so that a set's total with a step for each card beyond the first orders the sets by size first and
+/// then by total.
+constexpr int kNarrowCost = (1 << 11) - 1;
+constexpr int kSizeStep = 1 << 13;
+
+/// Every set of two to four places, the largest first and those of one size in hand order, as lanes: for each vector
+/// and each place, all ones in the lanes of the sets that hold that place; for each size of hand, all ones in the
+/// lanes of the sets that it holds; and each lane's size in steps, above any total. Past the last set, a lane holds
+/// nothing.
+struct PackedSets {
+    static constexpr int kCount = SetsOfSize<4>::kCount + SetsOfSize<3>::kCount + SetsOfSize<2>::kCount;
+    static constexpr int kVectors = (kCount + kLanes - 1) / kLanes;
+    using Vectors = std::array<std::array<std::int16_t, kLanes>, kVectors>;
+    alignas(Lanes) std::array<Vectors, kRowSize> holds{};
+    alignas(Lanes) std::array<Vectors, kRowSize + 1> held{};
+    alignas(Lanes) Vectors sizeSteps{};
+    std::array<int, kVectors * kLanes> sizes{};
+    std::array<unsigned, kVectors * kLanes> masks{};
+    std::array<Positions, kVectors * kLanes> positions{};
+};
+constexpr PackedSets kPacked = [] {
+    PackedSets packed;
+    int lane = 0;
+    const auto add = [&](const auto& sets, int size) {
+        for (int set = 0; set < sets.kCount; ++set, ++lane) {
+            const unsigned mask = sets.masks[set];
+            for (int place = 0; place < kRowSize; ++place) {
+                packed.holds[place][lane / kLanes][lane % kLanes] = (mask >> place & 1) != 0 ? -1 : 0;
+            }
+            for (int cards = 0; cards <= kRowSize; ++cards) {
+                packed.held[cards][lane / kLanes][lane % kLanes] = mask >> cards == 0 ? -1 : 0;
+            }
+            packed.sizeSteps[lane / kLanes][lane % kLanes] = static_cast<std::int16_t>((size - 1) * kSizeStep);
+            packed.sizes[lane] = size;
+            packed.masks[lane] = mask;
+            packed.positions[lane] = sets.positions[set];
+        }
+    };
+    add(kSets<4>, 4);
+    add(kSets<3>, 3);
+    add(kSets<2>, 2);
+    return packed;
+}();
+static_assert(kLargestChoice * kSizeStep <= std::numeric_limits<std::int16_t>::max() + 1);
+static_assert(kLargestChoice * kNarrowCost < kSizeStep);
+
+Lanes load(const std::array<std::int16_t, kLanes>& lanes) {
+    Lanes loaded;
+    std::memcpy(&loaded, lanes.data(), sizeof(loaded));
+    return loaded;
+}
+
+__m128i bits(Lanes lanes) { return __m128i(lanes); }
+
+Lanes larger(Lanes first, Lanes second) { return Lanes(_mm_max_epi16(bits(first), bits(second))); }
+
+/// Each lane, the largest of all.
+Lanes largestLane(Lanes lanes) {
+    constexpr int kSwap = _MM_SHUFFLE(2, 3, 0, 1);
+    lanes = larger(lanes, Lanes(_mm_shuffle_epi32(bits(lanes), _MM_SHUFFLE(1, 0, 3, 2))));
+    lanes = larger(lanes, Lanes(_mm_shuffle_epi32(bits(lanes), kSwap)));
+    return larger(lanes, Lanes(_mm_shufflehi_epi16(_mm_shufflelo_epi16(bits(lanes), kSwap), kSwap)));
+}
+
+/// A bit for each lane of the two that holds all ones, those of the first lowest.
+unsigned lanesSet(Lanes first, Lanes second) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(bits(first), bits(second))));
+}
+
+/// The hand as the choice reads it: each place's cost (0 past the last card) and how many cards it holds.
 struct HandCosts {
     std::array<int, kRowSize> costs{};
-    unsigned held = 0;
+    int cards = 0;
     unsigned budget = 0;  ///< Nothing above it, nor anything free, is chosen: a total counts if total - 1 < budget.
 };
 
-/// A set's total above its place in its list, so that the largest weight is the dearest set and, of equals, the first.
-constexpr int kPlaceBits = 4;
-
-/// The weight of the set at that place of its list; 0 when the hand does not hold it or the budget cannot pay it.
-template <int kSize, int kSet, int... kTaken>
-std::int64_t weightOf(const HandCosts& hand, std::integer_sequence<int, kTaken...>) {
-    constexpr const SetsOfSize<kSize>& sets = kSets<kSize>;
-    static_assert(sets.kCount <= 1 << kPlaceBits);
-    const int total = (hand.costs[sets.positions[kSet][kTaken]] + ...);
-    const bool counts = ((sets.masks[kSet] & ~hand.held) == 0) & (static_cast<unsigned>(total) - 1 < hand.budget);
-    return (std::int64_t{total} << kPlaceBits | (sets.kCount - 1 - kSet)) & -std::int64_t{counts};
-}
-
-template <int kSize, int... kSet>
-int bestSet(const HandCosts& hand, std::integer_sequence<int, kSet...>) {
-    std::int64_t best = 0;
-    const auto keep = [&best](std::int64_t weight) { best = weight > best ? weight : best; };
-    (keep(weightOf<kSize, kSet>(hand, std::make_integer_sequence<int, kSize>{})), ...);
-    return best == 0 ? -1 : kSets<kSize>.kCount - 1 - static_cast<int>(best & ((1 << kPlaceBits) - 1));
-}
-
-/// Of the hand's sets of that size, the dearest affordable one, the first of equals; -1 for none. Every set is
-/// weighed, with no branch: which one wins is all but unpredictable, and a fixed count of sets unrolls.
-template <int kSize>
+/// The place in kPacked of the largest affordable set, the dearest of those and the first of equals; -1 for none.
+/// Every set is weighed at once, with no branch: which one wins is all but unpredictable. Each cost is within
+/// kNarrowCost either way.
 int bestSet(const HandCosts& hand) {
-    return bestSet<kSize>(hand, std::make_integer_sequence<int, SetsOfSize<kSize>::kCount>{});
+    constexpr const PackedSets& packed = kPacked;
+    static_assert(packed.kVectors == 4);
+    constexpr std::uint16_t kTop = 1u << 15;
+    constexpr std::uint16_t kBelow = kTop - 1;  // Less one, moved down by half the range.
+    // Held below the largest lane, which no total comes near, and moved down as well, so that a signed comparison tests
+    // as unsigned.
+    const unsigned budget = std::min<unsigned>(hand.budget, std::numeric_limits<std::int16_t>::max());
+    const Lanes movedDown = Lanes{} + static_cast<std::int16_t>(static_cast<std::uint16_t>(budget + kTop));
+    std::array<Lanes, kRowSize> costs{};
+    for (int place = 0; place < kRowSize; ++place) {
+        costs[place] = Lanes{} + static_cast<std::int16_t>(hand.costs[place]);
+    }
+    std::array<Lanes, packed.kVectors> weights{};
+    for (int vector = 0; vector < packed.kVectors; ++vector) {
+        Lanes total{};
+        for (int place = 0; place < kRowSize; ++place) total += costs[place] & load(packed.holds[place][vector]);
+        const Lanes paid = Lanes(UnsignedLanes(total) + kBelow) < movedDown;
+        // Above 0 where it counts, else 0.
+        weights[vector] = (total + load(packed.sizeSteps[vector])) & load(packed.held[hand.cards][vector]) & paid;
+    }
+    const Lanes best = largestLane(larger(larger(weights[0], weights[1]), larger(weights[2], weights[3])));
+    if (best[0] == 0) return -1;
+    const unsigned dearest = lanesSet(Lanes(weights[0] == best), Lanes(weights[1] == best)) |
+                             lanesSet(Lanes(weights[2] == best), Lanes(weights[3] == best)) << (2 * kLanes);
+    return std::countr_zero(dearest);
 }
 
-/// Adds the set that bestSet found, if any, to the choice, in hand order.
-template <int kSize>
-bool takeBestSet(const Side& side, const HandCosts& hand, ShortList<Card*>& choice) {
-    const int set = bestSet<kSize>(hand);
-    if (set < 0) return false;
-    for (const std::uint8_t position : std::span(kSets<kSize>.positions[set]).first(kSize)) {
-        choice.push_back(side.hand[position]);
+/// The same for any costs, one set after another.
+int bestSetOneByOne(const HandCosts& hand) {
+    int best = -1;
+    std::int64_t bestWeight = 0;
+    for (int set = 0; set < kPacked.kCount; ++set) {
+        if (kPacked.masks[set] >> hand.cards != 0) continue;
+        std::int64_t total = 0;
+        for (int taken = 0; taken < kPacked.sizes[set]; ++taken) total += hand.costs[kPacked.positions[set][taken]];
+        if (total < 1 || total > hand.budget) continue;
+        const std::int64_t weight =
+            std::int64_t{kPacked.sizes[set]} << std::numeric_limits<std::uint32_t>::digits | total;
+        if (weight > bestWeight) {
+            best = set;
+            bestWeight = weight;
+        }
     }
+    return best;
+}
+
+/// Adds the set at that place of kPacked, if any, to the choice, in hand order.
+bool take(const Side& side, int set, ShortList<Card*>& choice) {
+    if (set < 0) return false;
+    for (int taken = 0; taken < kPacked.sizes[set]; ++taken) choice.push_back(side.hand[kPacked.positions[set][taken]]);
     return true;
 }
 
@@ -333,30 +429,21 @@ Card* drawCard(Side& side) {
 
 ShortList<Card*> FightingAI(const Side& side) {
     const CardProfile& catalogue = CardProfile::share();
-    HandCosts hand{.held = (1u << side.hand.size()) - 1, .budget = static_cast<unsigned>(std::max(side.budget, 0))};
+    HandCosts hand{.cards = side.hand.size(), .budget = static_cast<unsigned>(std::max(side.budget, 0))};
     int affordable = 0;
     bool costBelowZero = false;
+    bool narrow = true;
     for (int index = 0; const Card* card : side.hand) {
         const int cost = catalogue.costWithRebirth(*card);
         hand.costs[index++] = cost;
         affordable += cost <= side.budget;
         costBelowZero |= cost < 0;
+        narrow &= static_cast<unsigned>(cost) + kNarrowCost <= 2 * kNarrowCost;
     }
     ShortList<Card*> choice;
-    static_assert(kLargestChoice == 4);
-    // With no cost below 0, a set within the budget holds only cards within it, so that no set is larger than the count
-    // of those; with one, every size is weighed.
-    switch (costBelowZero ? kLargestChoice : std::min(affordable, kLargestChoice)) {
-        case 4:
-            if (takeBestSet<4>(side, hand, choice)) return choice;
-            [[fallthrough]];
-        case 3:
-            if (takeBestSet<3>(side, hand, choice)) return choice;
-            [[fallthrough]];
-        case 2:
-            if (takeBestSet<2>(side, hand, choice)) return choice;
-            [[fallthrough]];
-        default: break;
+    // With no cost below 0, a set within the budget holds only cards within it, so that a set needs two of those.
+    if ((costBelowZero || affordable > 1) && take(side, narrow ? bestSet(hand) : bestSetOneByOne(hand), choice)) {
+        return choice;
     }
     if (Card* card = bestSingle(side, hand.costs)) choice.push_back(card);
     return choice;

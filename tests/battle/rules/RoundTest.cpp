@@ -75,6 +75,9 @@ TEST_F(RoundTest, TheChoiceFillsTheBudget) {
         {5, {{4, 10}, {4, 30}}, {1}},
         {4, {{3, 50}, {4, 20}, {4, 30}}, {1}},
         {5, {{7, 1}, {-3, 1}}, {0, 1}},  // Together within the budget, though the first alone is not.
+        {10, {{1, 1}, {1, 1}, {9, 1}, {2, 1}, {9, 1}}, {0, 1, 3}},  // The larger set, though a pair costs more.
+        {40000, {{30000, 1}, {9000, 1}, {9500, 1}}, {0, 2}},        // Totals beyond 16 bits.
+        {5, {{0, 1}, {0, 1}, {6, 1}, {6, 1}, {6, 1}}, {0}},         // No set that costs nothing.
     };
     for (const auto& row : cases) {
         Side side{.budget = row.budget};
