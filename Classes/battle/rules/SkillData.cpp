@@ -9,10 +9,10 @@ Card* SkillData::livingOpposite(int offset) const {
     return card && card->isAlive() ? card : nullptr;
 }
 
-ShortList<int> SkillData::exposedPositions() const {
-    ShortList<int> positions;
+unsigned SkillData::exposedPositions() const {
+    unsigned positions = 0;
     for (int position = 0; position < std::ssize(oppositeCards); ++position) {
-        if (isExposed(oppositeCards[position])) positions.push_back(position);
+        if (isExposed(oppositeCards[position])) positions |= 1u << position;
     }
     return positions;
 }

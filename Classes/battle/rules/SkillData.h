@@ -1,6 +1,9 @@
 // One action of one card: who acts on whom, the normal attack, and the reactions that every hit sets off.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "Classes/battle/rules/Battle.h"
 #include "Classes/battle/rules/SkillDataAlone.h"
 
@@ -23,6 +26,24 @@ inline constexpr std::uint64_t kHitAnswers =
     kLastChances | CardStatus::abilities({Marker::Explosion, Marker::SoulResonance});
 /// There, alive and unprotected.
 inline bool isExposed(const Card* card) { return card && card->isAlive() && !isProtected(*card); }
+
+/// Positions of a row held as bits: how many they are, and where the n-th of them, counted from 0, lies. Looked up, as
+/// counting bits takes a call on the plainest x86-64.
+struct RowPositions {
+    std::array<std::uint8_t, 1 << kRowSize> count;
+    std::array<std::array<std::uint8_t, kRowSize>, 1 << kRowSize> nth;
+};
+inline constexpr RowPositions kRowPositions = [] {
+    RowPositions table{};
+    for (unsigned positions = 0; positions < table.count.size(); ++positions) {
+        for (int position = 0; position < kRowSize; ++position) {
+            if ((positions >> position & 1) != 0) table.nth[positions][table.count[positions]++] = position;
+        }
+    }
+    return table;
+}();
+inline int positionCount(unsigned positions) { return kRowPositions.count[positions]; }
+inline int nthPosition(unsigned positions, int n) { return kRowPositions.nth[positions][n]; }
 
 /// A skill is a function of this. It changes the cards and leaves effect records; returning ends it.
 class SkillData {
@@ -53,8 +74,8 @@ public:
     /// The card opposite, alive or not; in a world-boss battle everybody faces the first opposing card.
     Card* facing() const { return cardAt(oppositeCards, battle.worldBoss ? 0 : actingIndex); }
     Card* livingFacing() const { return facing() && facing()->isAlive() ? facing() : nullptr; }
-    /// The positions of the opposing cards that are alive and unprotected.
-    ShortList<int> exposedPositions() const;
+    /// The positions of the opposing cards that are alive and unprotected, each a bit.
+    unsigned exposedPositions() const;
 
     /// From 0 to 99.
     int idProbability() { return battle.draw(100); }

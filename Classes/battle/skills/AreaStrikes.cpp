@@ -42,17 +42,13 @@ ShortList<Card*> drawTargets(SkillData& action) {
     ShortList<Card*> targets;
     if (!action.battle.worldBoss && !action.livingOpposite()) return targets;
     // The candidates left are bits of their positions, so that taking one moves none of the others.
-    const ShortList<int> exposed = action.exposedPositions();
-    unsigned left = 0;
-    for (const int position : exposed) left |= 1u << position;
-    int count = exposed.size();
+    unsigned left = action.exposedPositions();
+    int count = positionCount(left);
     unsigned chosen = 0;
     for (int drawnCount = 0; drawnCount < kRandomTargets && count > 0; ++drawnCount) {
         const int drawn = action.battle.draw(count);
         log("{}-----indexa", drawn);
-        unsigned rest = left;
-        for (int skipped = 0; skipped < drawn; ++skipped) rest &= rest - 1;
-        const unsigned taken = rest & (~rest + 1);
+        const unsigned taken = 1u << nthPosition(left, drawn);
         chosen |= taken;
         left &= ~taken;
         log("{}-------", --count);
@@ -161,7 +157,9 @@ void iceHurricane(SkillData& action) { castStorm(action, kIceHurricane); }
 void bossThunder(SkillData& action) {
     const ShortList<Card*> targets = drawTargets(action);
     if (targets.empty()) return;
-    for (const int position : action.exposedPositions()) action.oppositeCards[position]->clear(Marker::Evaded);
+    for (unsigned exposed = action.exposedPositions(); exposed != 0; exposed &= exposed - 1) {
+        action.oppositeCards[std::countr_zero(exposed)]->clear(Marker::Evaded);
+    }
     beginCast(action, EffectCode::GroupCast, targets, "Ice-2.wav", 2).particle = ParticleType::Lightning1;
     for (Card* target : targets) {
         Effect& burst = showBurst(action.battle, *target, AreaBurst::MeteorShower);

@@ -29,11 +29,12 @@ ShortList<int> copiesOutward(const SkillData& action) {
 
 /// Positions, starting opposite the caster. One may come back, but never twice in a row.
 ShortList<int> drawChain(SkillData& action) {
-    const ShortList<int> candidates = action.exposedPositions();
+    const unsigned candidates = action.exposedPositions();
+    const int count = positionCount(candidates);
     ShortList<int> chain;
     chain.push_back(action.actingIndex);
-    while (chain.size() < candidates.size() && chain.size() < std::ssize(kLinks)) {
-        const int position = candidates[action.battle.draw(candidates.size())];
+    while (chain.size() < count && chain.size() < std::ssize(kLinks)) {
+        const int position = nthPosition(candidates, action.battle.draw(count));
         if (position != chain[chain.size() - 1]) chain.push_back(position);
     }
     return chain;

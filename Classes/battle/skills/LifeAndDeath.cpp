@@ -75,7 +75,7 @@ void resurrection(SkillData& action) {
 }
 
 void repatriate(SkillData& action) {
-    if (action.exposedPositions().empty()) return;
+    if (action.exposedPositions() == 0) return;
     action.windUpTarget = &drawCard(action.battle, action.oppositeCards, isExposed);
     action.battle.showMove(EffectCode::Banish, action.caster, action.windUpTarget);
     action.afterWindUp = finishBanishment;
