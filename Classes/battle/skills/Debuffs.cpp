@@ -128,7 +128,8 @@ void wingClip(SkillData& action) {
 void frenzied(SkillData& action) {
     Battle& battle = action.battle;
     Card* mad = action.livingOpposite();
-    if (action.idProbability() >= kMadnessPercent || !isExposed(mad) || positionCount(action.exposedPositions()) < 2) return;
+    if (action.idProbability() >= kMadnessPercent || !isExposed(mad) || positionCount(action.exposedPositions()) < 2)
+        return;
     action.attackType = AttkType::Plain;
     battle.playSound("sangxin.wav");
     const Card* witness = drawWitness(action);
