@@ -12,7 +12,8 @@ Card* SkillData::livingOpposite(int offset) const {
 unsigned SkillData::exposedPositions() const {
     unsigned positions = 0;
     for (int position = 0; position < std::ssize(oppositeCards); ++position) {
-        if (isExposed(oppositeCards[position])) positions |= 1u << position;
+        const Card& card = *oppositeCards[position];
+        positions |= static_cast<unsigned>(card.isAlive() & !isProtected(card)) << position;
     }
     return positions;
 }

@@ -1,4 +1,6 @@
 // Skills that heal or protect the caster's own side.
+#include <array>
+
 #include "Classes/battle/skills/ActiveSkills.h"
 
 namespace game::skills {
@@ -51,13 +53,16 @@ void cure(SkillData& action) {
 
 void heal(SkillData& action) {
     Battle& battle = action.battle;
-    ShortList<Card*> wounded;
+    // Each card is written, and counted only if it is wounded, without a branch for it.
+    std::array<Card*, kRowSize> wounded{};
+    int count = 0;
     for (Card* card : action.ownCards) {
-        if (isHealable(*card) && card->hp < card->orgLife) wounded.push_back(card);
+        wounded[count] = card;
+        count += card->isAlive() & !isImmune(*card) & (card->hp < card->orgLife);
     }
     // The pick itself, not a card found again by its instance id: cards made from the catalogue share an empty one,
     // and a namesake could be dead or unhurt.
-    Card& target = wounded.empty() ? action.caster : *wounded[battle.draw(wounded.size())];
+    Card& target = count == 0 ? action.caster : *wounded[battle.draw(count)];
     battle.playSound("Cure.wav");
     battle.showMove(EffectCode::StatusWobble, action.caster, &target);
     battle.show(EffectCode::AddLife, &target, ParticleType::Gain2);
@@ -75,9 +80,10 @@ void rejuvenation(SkillData& action) {
     Card* target = &action.caster;
     int lowest = kRejuvenationLifeLimit;
     for (Card* card : action.ownCards) {
-        if (!isHealable(*card) || missingLife(*card) == 0 || card->hp >= lowest) continue;
-        target = card;
-        lowest = card->hp;
+        // Every test taken, without a branch for each: the cards' lives are no guess.
+        const bool lower = card->isAlive() & !isImmune(*card) & (missingLife(*card) != 0) & (card->hp < lowest);
+        target = lower ? card : target;
+        lowest = lower ? card->hp : lowest;
     }
     battle.playSound("Cure.wav");
     battle.showMove(EffectCode::StatusWobble, action.caster, target);
