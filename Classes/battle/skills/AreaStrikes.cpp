@@ -37,8 +37,8 @@ constexpr Storm kMeteorShower{0.5f, "Ice-2.wav", AreaBurst::MeteorShower, 51, St
 constexpr Storm kThunderstruck{0.45f, "Ice-2.wav", AreaBurst::Thunderstruck, 21, StatusIcon::Paralysis, paralyse};
 constexpr Storm kIceHurricane{0.4f, "Thunderbolt-2.wav", AreaBurst::IceHurricane, 56, StatusIcon::Cold, chill};
 
-/// Up to three exposed cards, drawn at random and put in field order.
-ShortList<Card*> drawTargets(SkillData& action) {
+/// Up to three exposed cards, drawn at random and put in field order. One body for the storms' copies and the boss.
+[[gnu::noinline]] ShortList<Card*> drawTargets(SkillData& action) {
     ShortList<Card*> targets;
     if (!action.battle.worldBoss && !action.livingOpposite()) return targets;
     // The candidates left are bits of their positions, so that taking one moves none of the others.
@@ -82,7 +82,9 @@ Effect& showBurst(Battle& battle, Card& target, AreaBurst burst) {
     return effect;
 }
 
-void castStorm(SkillData& action, const Storm& storm) {
+/// Each storm has a copy of its own, in which its share, its odds and its affliction are constants.
+template <const Storm& storm>
+void castStorm(SkillData& action) {
     Battle& battle = action.battle;
     const ShortList<Card*> targets = drawTargets(action);
     if (targets.empty()) return;
@@ -91,12 +93,12 @@ void castStorm(SkillData& action, const Storm& storm) {
         const int damage = action.getCardReallyHurt(action.caster, storm.share, *target);
         Effect& burst = showBurst(battle, *target, storm.burst);
         if (damage == 0) continue;
-        if (&storm == &kThunderstruck) log("五雷轰顶");
+        if constexpr (&storm == &kThunderstruck) log("五雷轰顶");
         if (action.idProbability() < storm.statusPercent) {
             burst.icon = storm.icon;
             storm.afflict(battle, *target, damage);
         }
-        if (&storm == &kIceHurricane) log("34443dd   {}", chillShown(*target));
+        if constexpr (&storm == &kIceHurricane) log("34443dd   {}", chillShown(*target));
         battle.changeLife(*target, -damage);
         action.checkHitReactions(damage, *target);
         if (!battle.worldBoss) action.CheckViolent(action.facing());
@@ -148,11 +150,11 @@ void castBlast(SkillData& action, EffectCode effect) {
 
 }  // namespace
 
-void meteorShower(SkillData& action) { castStorm(action, kMeteorShower); }
+void meteorShower(SkillData& action) { castStorm<kMeteorShower>(action); }
 
-void thunderstruck(SkillData& action) { castStorm(action, kThunderstruck); }
+void thunderstruck(SkillData& action) { castStorm<kThunderstruck>(action); }
 
-void iceHurricane(SkillData& action) { castStorm(action, kIceHurricane); }
+void iceHurricane(SkillData& action) { castStorm<kIceHurricane>(action); }
 
 void bossThunder(SkillData& action) {
     const ShortList<Card*> targets = drawTargets(action);
