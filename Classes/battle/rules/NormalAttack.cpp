@@ -22,9 +22,14 @@ constexpr std::uint64_t kAfterHitTarget =
 // Of those, struggle and combat recovery, rebirth and nirvana answer only a hit that leaves the target no life.
 constexpr std::uint64_t kAfterKillCaster = CardStatus::abilities({Marker::Struggle, Marker::CombatRecovery});
 constexpr std::uint64_t kAfterKillTarget = CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana});
+// Stealth and fanaticism answer only a target left some life, or brought back by rebirth or nirvana, which are asked on
+// a kill all the same.
+constexpr std::uint64_t kAfterLifeTarget = CardStatus::abilities({Marker::Invisibility, Marker::Fanaticism});
 // What saves or avenges an attacker that the answers have killed. Its divine shield is asked at any life.
 constexpr std::uint64_t kAttackerLastChances =
     CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::Explosion});
+
+constexpr bool wordHas(std::uint64_t word, Marker marker) { return (word & CardStatus::abilities({marker})) != 0; }
 
 }  // namespace
 
@@ -65,9 +70,11 @@ void SkillData::normalAttack() {
     shown.change = -damage;
     bool revived = false;
     const bool kills = newLife == 0;
-    if (caster.hasAny(kills ? kAfterHitCaster : kAfterHitCaster & ~kAfterKillCaster) ||
-        target.hasAny(kills ? kAfterHitTarget : kAfterHitTarget & ~kAfterKillTarget)) {
-        revived = checkAfterAttackSkill(target, newLife, damage);
+    const std::uint64_t mine = caster.abilityWord() & kAfterHitCaster;
+    const std::uint64_t theirs = target.abilityWord() & kAfterHitTarget;
+    if ((mine & (kills ? kAfterHitCaster : ~kAfterKillCaster)) != 0 ||
+        (theirs & (kills ? ~kAfterLifeTarget : ~kAfterKillTarget)) != 0) {
+        revived = checkAfterAttackSkill(target, newLife, damage, mine, theirs);
     } else {
         rules.removeAddAttack(caster);
     }
@@ -110,33 +117,44 @@ void SkillData::normalAttackHero() {
     return rules.block(damage, target);
 }
 
-[[gnu::flatten]] bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage) {
-    const bool revived = revive(newLife, target);
+[[gnu::flatten]] bool SkillData::checkAfterAttackSkill(Card& target, int newLife, int damage, std::uint64_t mine,
+                                                       std::uint64_t theirs) {
+    // Each rule is asked only if its card has its ability. Only a rule's own ability is spent or lost in this stage,
+    // and only after it has been asked, so the words read before stand for the whole stage.
+    const bool revived = (theirs & kAfterKillTarget) != 0 && revive(newLife, target);
     if (revived) newLife = 1;
 
-    if (rules.struggling_To_Hit(damage, newLife, caster, target)) battle.show(EffectCode::Puncture, &caster);
-    if (rules.vampire(caster)) vampireSkill(damage);
-    if (rules.blew(damage, target)) explodeSkill(caster, target);
-    if (rules.combatReply(newLife, caster)) combatReplySkill();
-    rules.booldTouch(damage, newLife, caster, actingIndex);
-    if (rules.backhand(target)) strikeBackSkill(target);
-    if (rules.spiked(damage, target)) spikedSkill(damage, target);
+    if (wordHas(mine, Marker::Struggle) && rules.struggling_To_Hit(damage, newLife, caster, target)) {
+        battle.show(EffectCode::Puncture, &caster);
+    }
+    if (wordHas(mine, Marker::Vampire) && rules.vampire(caster)) vampireSkill(damage);
+    if (wordHas(theirs, Marker::Explosion) && rules.blew(damage, target)) explodeSkill(caster, target);
+    if (wordHas(mine, Marker::CombatRecovery) && rules.combatReply(newLife, caster)) combatReplySkill();
+    if (wordHas(mine, Marker::BloodTouch)) rules.booldTouch(damage, newLife, caster, actingIndex);
+    if (wordHas(theirs, Marker::Backhand) && rules.backhand(target)) strikeBackSkill(target);
+    if (wordHas(theirs, Marker::Spikes) && rules.spiked(damage, target)) spikedSkill(damage, target);
 
-    if (rules.ignite(caster, target)) {
+    // A target's afterimage rolls whenever an affliction is asked, whatever the attacker has.
+    const bool afterimage = wordHas(theirs, Marker::Afterimage);
+    if ((afterimage || wordHas(mine, Marker::Ignite)) && rules.ignite(caster, target)) {
         battle.show(EffectCode::MagicHit, &target, ParticleType::Negative1).icon = StatusIcon::Burn;
     }
-    if (const auto chill = rules.cold(caster, target); chill != SkillDataAlone::Chill::None) {
-        coldSkill(target, chill == SkillDataAlone::Chill::New);
+    if (afterimage || wordHas(mine, Marker::Cold)) {
+        if (const auto chill = rules.cold(caster, target); chill != SkillDataAlone::Chill::None) {
+            coldSkill(target, chill == SkillDataAlone::Chill::New);
+        }
     }
-    if (rules.paralysis(caster, target)) {
+    if ((afterimage || wordHas(mine, Marker::Paralysis)) && rules.paralysis(caster, target)) {
         battle.show(EffectCode::MagicHit, &target, ParticleType::Negative1).icon = StatusIcon::Paralysis;
     }
-    rules.lethal(caster, target);
-    if (rules.shock(caster, target)) battle.show(EffectCode::Shock, &target);
+    if (wordHas(mine, Marker::Lethal)) rules.lethal(caster, target);
+    if ((afterimage || wordHas(mine, Marker::Shock)) && rules.shock(caster, target)) {
+        battle.show(EffectCode::Shock, &target);
+    }
 
-    rules.stealth(newLife, target);
-    rules.fanaticism(target, newLife);
-    rules.devilAbosrb(caster, target);
+    if (wordHas(theirs, Marker::Invisibility)) rules.stealth(newLife, target);
+    if (wordHas(theirs, Marker::Fanaticism)) rules.fanaticism(target, newLife);
+    if (wordHas(theirs, Marker::DevilAbsorb)) rules.devilAbosrb(caster, target);
     rules.removeAddAttack(caster);
     return revived;
 }

@@ -125,8 +125,10 @@ private:
     // are calls of their own: inlined, they left the hit's common way too few registers to keep its cards in.
     [[gnu::noinline]] int checkBeforeAttackSkill(const Card& target, int damage);
     [[gnu::noinline]] int checkDuringAttackSkill(Card& target, int damage);
-    /// Returns whether the target came back to life, and so is spared its new life.
-    [[gnu::noinline]] bool checkAfterAttackSkill(Card& target, int newLife, int damage);
+    /// Returns whether the target came back to life, and so is spared its new life. `mine` and `theirs` are the
+    /// caster's and the target's abilities that this stage asks about.
+    [[gnu::noinline]] bool checkAfterAttackSkill(Card& target, int newLife, int damage, std::uint64_t mine,
+                                                 std::uint64_t theirs);
     [[gnu::noinline]] void checkAtkCardSkill(Card& target);
     [[gnu::noinline]] void dodgeSkill(Card& target);
     /// The strike that sends the target back; it replaces the attack's other effects.

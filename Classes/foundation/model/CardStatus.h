@@ -211,6 +211,8 @@ public:
         return set;
     }
     bool hasAny(std::uint64_t abilities) const { return (markers_ & abilities) != 0; }
+    /// All of its abilities at once, for a rule that asks about several to read them only once.
+    std::uint64_t abilityWord() const { return markers_; }
     /// Whether any passive ability is on.
     bool hasAbilities() const { return (markers_ & ~bit(Marker::Evaded)) != 0; }
     void set(Marker marker) { markers_ |= bit(marker); }
