@@ -25,6 +25,17 @@ public:
         }
         return type == AttkType::Magic ? std::min(damage, target.hp) : damage;
     }
+    /// The same for a normal hit, which is physical, with the whole attack, and never resistible.
+    int physicalHurt(const Card& attacker, Card& target) {
+        // An attack of at most 2^24 is its own single-precision product with 1: it needs no conversion.
+        constexpr unsigned kExactInFloat = 1u << 24;
+        const int attack = attacker.atk;
+        const int damage = static_cast<unsigned>(attack) <= kExactInFloat ? attack : whole(timesFloat(attack, 1));
+        if (target.hasAny(kDamageAnswers) || target.has(StatusList::Protection)) {
+            return answeredHurt(AttkType::Physical, damage, target, false);
+        }
+        return damage;
+    }
 
     // Defences
     int physical_Resistance(int damage, Card& card);

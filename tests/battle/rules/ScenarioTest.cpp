@@ -88,6 +88,8 @@ void afflictAllies(Battle& battle) {
 const Scenario kScenarios[] = {
     // The normal attack
     {"a plain hit", kNormal, {kPlain}, {kPlain}, {}, "5000/1000 | 4000/1000", "5 9 2"},
+    {"an attack beyond single precision hits as rounded", kNormal, {{.atk = 16777217}},
+     {{.hp = 20000000, .orgLife = 20000000}}, {}, "5000/16777217 | 3222784/1000"},
     {"the hero behind a dead card", kNormal, {kPlain}, {kDead}, {}, "5000/1000 | 0/1000 foe=9000", "5 3"},
     {"a protected card", kNormal, {kPlain}, {kHidden}, {}, "5000/1000 | 5000/1000 P1", ""},
     {.name = "everybody hits the boss", .skill = kNormal, .own = {kPlain, kPlain}, .foes = {kPlain},
