@@ -3,10 +3,12 @@
 // the step loop. The counts change only how the rules' code is laid out, never what a battle gives.
 //
 // Most battles are played as the computer-run players and the balance runs play them: automatically, with nothing
-// shown, between random decks of every size, as in the speed bench. The rest are shown, played by hand, made quick
-// part-way, shown by a board that takes its time, fought against the world boss, or played with stars and rebirth, so
-// that no part of the rules is taken for one that never runs. Everything is seeded: every build counts the same
-// battles.
+// shown, between random decks of every size, as in the speed bench. They tell the empty presenter, although a balance
+// run's keeps counts: the compiler guesses which hook a presenter's call reaches from the presenter's type, whatever
+// these counts say, and battles told to a presenter that keeps counts left the rules no faster. The rest are shown,
+// played by hand, made quick part-way, shown by a board that takes its time, fought against the world boss, or played
+// with stars and rebirth, so that no part of the rules is taken for one that never runs. Everything is seeded: every
+// build counts the same battles.
 #include "Classes/foundation/model/CardProfile.h"
 #include "Classes/foundation/model/Enemy.h"
 #include "Classes/foundation/model/Hero.h"
