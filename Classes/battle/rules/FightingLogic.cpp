@@ -245,9 +245,10 @@ constexpr int kSizeStep = 1 << 13;
 /// Every set of two to four places, the largest first and those of one size in hand order, as lanes: for each vector
 /// and each place, all ones in the lanes of the sets that hold that place; for each size of hand, all ones in the
 /// lanes of the sets that it holds; and each lane's size in steps, above any total. Past the last set, a lane holds
-/// nothing.
+/// nothing; the places of single cards follow the sets in `sizes` and `positions`, so that any choice is one place.
 struct PackedSets {
     static constexpr int kCount = SetsOfSize<4>::kCount + SetsOfSize<3>::kCount + SetsOfSize<2>::kCount;
+    static constexpr int kSingles = kCount;  ///< And the hand's place after it.
     static constexpr int kVectors = (kCount + kLanes - 1) / kLanes;
     using Vectors = std::array<std::array<std::int16_t, kLanes>, kVectors>;
     alignas(Lanes) std::array<Vectors, kRowSize> holds{};
@@ -278,8 +279,13 @@ constexpr PackedSets kPacked = [] {
     add(kSets<4>, 4);
     add(kSets<3>, 3);
     add(kSets<2>, 2);
+    for (int place = 0; place < kRowSize; ++place) {
+        packed.sizes[packed.kSingles + place] = 1;
+        packed.positions[packed.kSingles + place][0] = static_cast<std::uint8_t>(place);
+    }
     return packed;
 }();
+static_assert(PackedSets::kSingles + kRowSize <= PackedSets::kVectors * kLanes);
 static_assert(kLargestChoice * kSizeStep <= std::numeric_limits<std::int16_t>::max() + 1);
 static_assert(kLargestChoice * kNarrowCost < kSizeStep);
 
@@ -363,29 +369,45 @@ int bestSetOneByOne(const HandCosts& hand) {
     return best;
 }
 
-/// Adds the set at that place of kPacked, if any, to the choice, in hand order.
-bool take(const Side& side, int set, ShortList<Card*>& choice) {
-    if (set < 0) return false;
-    for (int taken = 0; taken < kPacked.sizes[set]; ++taken) choice.push_back(side.hand[kPacked.positions[set][taken]]);
-    return true;
-}
-
-Card* bestSingle(const Side& side, const std::array<int, kRowSize>& costs) {
-    Card* best = nullptr;
+/// The single card to play, as its place in kPacked; -1 for none.
+int bestSingle(const Side& side, const std::array<int, kRowSize>& costs) {
+    int best = -1;
     int bestCost = 0;
     int bestAttack = 0;  // Carries over from cheaper cards.
     for (int index = 0; index < side.hand.size(); ++index) {
-        Card* card = side.hand[index];
+        const Card* card = side.hand[index];
         if (costs[index] <= side.budget && costs[index] > bestCost) {
-            best = card;
+            best = kPacked.kSingles + index;
             bestCost = costs[index];
         }
         if (costs[index] == bestCost && card->atk > bestAttack) {
-            best = card;
+            best = kPacked.kSingles + index;
             bestAttack = card->atk;
         }
     }
     return best;
+}
+
+/// Reads the hand into `hand` and tells the choice as its place in kPacked: a set, or a single card; -1 for none.
+int choose(const Side& side, HandCosts& hand) {
+    const CardProfile& catalogue = CardProfile::share();
+    hand = {.cards = side.hand.size(), .budget = static_cast<unsigned>(std::max(side.budget, 0))};
+    int affordable = 0;
+    bool costBelowZero = false;
+    bool narrow = true;
+    for (int index = 0; const Card* card : side.hand) {
+        const int cost = catalogue.costWithRebirth(*card);
+        hand.costs[index++] = cost;
+        affordable += cost <= side.budget;
+        costBelowZero |= cost < 0;
+        narrow &= static_cast<unsigned>(cost) + kNarrowCost <= 2 * kNarrowCost;
+    }
+    // With no cost below 0, a set within the budget holds only cards within it, so that a set needs two of those.
+    if (costBelowZero || affordable > 1) {
+        const int set = narrow ? bestSet(hand) : bestSetOneByOne(hand);
+        if (set >= 0) return set;
+    }
+    return bestSingle(side, hand.costs);
 }
 
 /// The hand and the field hold all of the deck's living cards but a few, while in a long battle the front of the deck
@@ -428,25 +450,26 @@ Card* drawCard(Side& side) {
 }
 
 ShortList<Card*> FightingAI(const Side& side) {
-    const CardProfile& catalogue = CardProfile::share();
-    HandCosts hand{.cards = side.hand.size(), .budget = static_cast<unsigned>(std::max(side.budget, 0))};
-    int affordable = 0;
-    bool costBelowZero = false;
-    bool narrow = true;
-    for (int index = 0; const Card* card : side.hand) {
-        const int cost = catalogue.costWithRebirth(*card);
-        hand.costs[index++] = cost;
-        affordable += cost <= side.budget;
-        costBelowZero |= cost < 0;
-        narrow &= static_cast<unsigned>(cost) + kNarrowCost <= 2 * kNarrowCost;
-    }
+    HandCosts hand;
+    const int chosen = choose(side, hand);
     ShortList<Card*> choice;
-    // With no cost below 0, a set within the budget holds only cards within it, so that a set needs two of those.
-    if ((costBelowZero || affordable > 1) && take(side, narrow ? bestSet(hand) : bestSetOneByOne(hand), choice)) {
-        return choice;
+    for (int taken = 0; chosen >= 0 && taken < kPacked.sizes[chosen]; ++taken) {
+        choice.push_back(side.hand[kPacked.positions[chosen][taken]]);
     }
-    if (Card* card = bestSingle(side, hand.costs)) choice.push_back(card);
     return choice;
+}
+
+Play nextPlay(const Side& side) {
+    HandCosts hand;
+    const int chosen = choose(side, hand);
+    if (chosen < 0) return {};
+    // With no cost and no budget below 0, always the first.
+    for (int taken = 0; taken < kPacked.sizes[chosen]; ++taken) {
+        const int place = kPacked.positions[chosen][taken];
+        const int cost = hand.costs[place];
+        if (cost <= side.budget) return {.card = side.hand[place], .place = place, .cost = cost};
+    }
+    return {};
 }
 
 bool isAddMyCardFighting(const Side& side) {

@@ -17,6 +17,14 @@ Card* drawCard(Side& side);
 
 /// The hand cards that use the side's budget best: as many as possible, up to four, then as dear as possible.
 ShortList<Card*> FightingAI(const Side& side);
+/// A hand card to play, with its place in the hand and its cost with the rebirth surcharge.
+struct Play {
+    Card* card = nullptr;
+    int place = 0;
+    int cost = 0;
+};
+/// What the side plays next: the first card of its choice that the budget pays for alone. No card when there is none.
+Play nextPlay(const Side& side);
 /// Whether any hand card is affordable.
 bool isAddMyCardFighting(const Side& side);
 

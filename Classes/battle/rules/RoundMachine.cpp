@@ -54,7 +54,11 @@ void RoundMachine::go(Step step) {
 void RoundMachine::perform(Step step) {
     switch (step) {
         case Step::Play: return playNextCard();
-        case Step::LandByHand: return land(*playedByHand_, playedByHand_->getCost(true));
+        case Step::LandByHand: {
+            const BoardRow& hand = acting().hand;
+            const auto place = static_cast<int>(std::ranges::find(hand, playedByHand_) - hand.begin());
+            return land(*playedByHand_, place, playedByHand_->getCost(true));
+        }
         case Step::EntrySkill: return SkillRound();
         case Step::EndTest: return isCardFight();
         case Step::AttackItem: return attackRound();
@@ -147,27 +151,19 @@ void RoundMachine::playNextCard() {
     do {
         presenter_.choosingCard(battle_.actingSide);
         if (acting().fieldIsFull()) return go(Step::EndTest);
-        const ShortList<Card*> choice = FightingLogic::FightingAI(acting());
-        if (choice.empty()) return go(Step::EndTest);
-        // The first of the choice that the budget pays for alone: with no cost and no budget below 0, always the first.
-        Card* card = choice[0];
-        int cost = card->getCost(true);
-        for (int next = 1; cost > acting().budget; ++next) {
-            if (next == choice.size()) return go(Step::EndTest);
-            card = choice[next];
-            cost = card->getCost(true);
-        }
+        const FightingLogic::Play play = FightingLogic::nextPlay(acting());
+        if (!play.card) return go(Step::EndTest);
         log("{}", battle_.actingSide == SideId::Player ? "我自己出牌" : "敌人出牌");
-        land(*card, cost);
+        land(*play.card, play.place, play.cost);
         if (!suspended_ && next_ == Step::EntrySkill) SkillRound();
     } while (!suspended_ && next_ == Step::Play);
 }
 
-void RoundMachine::land(Card& card, int cost) {
+void RoundMachine::land(Card& card, int place, int cost) {
     Side& side = acting();
     const int oldBudget = side.budget;
     side.budget -= cost;
-    side.hand.erase(std::ranges::find(side.hand, &card));  // The card is in the hand, as the callers have seen.
+    side.hand.erase(side.hand.begin() + place);
     side.field.push_back(&card);
     card.ready = battle_.worldBoss && battle_.actingSide == SideId::Player;
     card.usableSlots = static_cast<unsigned char>(usableSlotsOf(card));

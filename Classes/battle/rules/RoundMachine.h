@@ -65,9 +65,9 @@ private:
 
     void Fighting(SideId side);
     void playNextCard();
-    /// Pays `cost` (the card's, with the rebirth surcharge, as the caller read it) and puts the card on the acting
-    /// side's field.
-    void land(Card& card, int cost);
+    /// Pays `cost` (the card's, with the rebirth surcharge, as the caller read it) and puts the card, which is at that
+    /// place of the acting side's hand, on its field.
+    void land(Card& card, int place, int cost);
     void SkillRound();
     /// The next slot of the landed card with an entry skill to try; -1 for none.
     int nextEntrySlot(const Card& card);

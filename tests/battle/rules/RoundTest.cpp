@@ -67,26 +67,39 @@ TEST_F(RoundTest, TheChoiceFillsTheBudget) {
         int budget;
         std::vector<std::pair<int, int>> hand;  // Cost and attack.
         std::vector<int> chosen;
+        int played;  // The first of the chosen that the budget pays for alone; -1 for none.
     } cases[] = {
-        {10, {{3, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, {0, 1, 2}},
-        {9, {{9, 1}, {4, 1}, {3, 1}, {5, 1}, {6, 1}}, {1, 3}},
-        {99, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {1, 2, 3, 4}},
-        {2, {{3, 1}, {4, 1}}, {}},
-        {5, {{4, 10}, {4, 30}}, {1}},
-        {4, {{3, 50}, {4, 20}, {4, 30}}, {1}},
-        {5, {{7, 1}, {-3, 1}}, {0, 1}},  // Together within the budget, though the first alone is not.
-        {10, {{1, 1}, {1, 1}, {9, 1}, {2, 1}, {9, 1}}, {0, 1, 3}},  // The larger set, though a pair costs more.
-        {40000, {{30000, 1}, {9000, 1}, {9500, 1}}, {0, 2}},        // Totals beyond 16 bits.
-        {5, {{0, 1}, {0, 1}, {6, 1}, {6, 1}, {6, 1}}, {0}},         // No set that costs nothing.
+        {10, {{3, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, {0, 1, 2}, 0},
+        {9, {{9, 1}, {4, 1}, {3, 1}, {5, 1}, {6, 1}}, {1, 3}, 1},
+        {99, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {1, 2, 3, 4}, 1},
+        {2, {{3, 1}, {4, 1}}, {}, -1},
+        {5, {{4, 10}, {4, 30}}, {1}, 1},
+        {4, {{3, 50}, {4, 20}, {4, 30}}, {1}, 1},
+        {5, {{7, 1}, {-3, 1}}, {0, 1}, 1},  // Together within the budget, though the first alone is not.
+        {10, {{1, 1}, {1, 1}, {9, 1}, {2, 1}, {9, 1}}, {0, 1, 3}, 0},  // The larger set, though a pair costs more.
+        {40000, {{30000, 1}, {9000, 1}, {9500, 1}}, {0, 2}, 0},        // Totals beyond 16 bits.
+        {5, {{0, 1}, {0, 1}, {6, 1}, {6, 1}, {6, 1}}, {0}, 0},         // No set that costs nothing.
+        {-1, {{3, 1}, {0, 5}}, {1}, -1},                               // Chosen by its attack, but over the budget.
     };
     for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "budget " << row.budget);
         Side side{.budget = row.budget};
         for (const auto& [cost, attack] : row.hand) side.hand.push_back(dealt(side, makeCard(1, attack, cost)));
+        const auto place = [&](const Card* card) {
+            return static_cast<int>(std::ranges::find(side.hand, card) - side.hand.begin());
+        };
         std::vector<int> chosen;
-        for (const Card* card : FightingLogic::FightingAI(side)) {
-            chosen.push_back(static_cast<int>(std::ranges::find(side.hand, card) - side.hand.begin()));
+        for (const Card* card : FightingLogic::FightingAI(side)) chosen.push_back(place(card));
+        EXPECT_EQ(chosen, row.chosen);
+
+        const FightingLogic::Play play = FightingLogic::nextPlay(side);
+        if (row.played < 0) {
+            EXPECT_EQ(play.card, nullptr);
+            continue;
         }
-        EXPECT_EQ(chosen, row.chosen) << "budget " << row.budget;
+        ASSERT_NE(play.card, nullptr);
+        EXPECT_EQ(std::pair(place(play.card), play.place), std::pair(row.played, row.played));
+        EXPECT_EQ(play.cost, row.hand[row.played].first);
     }
 }
 
