@@ -29,7 +29,8 @@ int healAmount(const Card& caster, const Card& target, const Heal& heal) {
     return whole(isLethal(target) ? full * heal.shareWhenWounded : full);
 }
 
-bool isHealable(const Card& card) { return card.isAlive() && !isImmune(card); }
+/// Both tests taken, without a branch between them: the choosers below weigh every card so.
+bool isHealable(const Card& card) { return card.isAlive() & !isImmune(card); }
 
 Card* firstInDanger(const SkillData& action, double shareOfLife) {
     const auto found = std::ranges::find_if(
@@ -58,7 +59,7 @@ void heal(SkillData& action) {
     int count = 0;
     for (Card* card : action.ownCards) {
         wounded[count] = card;
-        count += card->isAlive() & !isImmune(*card) & (card->hp < card->orgLife);
+        count += isHealable(*card) & (card->hp < card->orgLife);
     }
     // The pick itself, not a card found again by its instance id: cards made from the catalogue share an empty one,
     // and a namesake could be dead or unhurt.
@@ -81,7 +82,7 @@ void rejuvenation(SkillData& action) {
     int lowest = kRejuvenationLifeLimit;
     for (Card* card : action.ownCards) {
         // Every test taken, without a branch for each: the cards' lives are no guess.
-        const bool lower = card->isAlive() & !isImmune(*card) & (missingLife(*card) != 0) & (card->hp < lowest);
+        const bool lower = isHealable(*card) & (missingLife(*card) != 0) & (card->hp < lowest);
         target = lower ? card : target;
         lowest = lower ? card->hp : lowest;
     }
