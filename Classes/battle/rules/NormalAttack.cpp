@@ -46,7 +46,7 @@ void SkillData::normalAttack() {
     if (target.has(StatusList::PhysicalImmunity)) return log("不受物理伤害");
     if (!caster.hasAbilities() && !target.hasAbilities()) return plainHit(target);
 
-    int damage = physicalHurt(caster, target);
+    int damage = rules.physicalHurt(caster, target);
     if (caster.hasAny(kBeforeHitCaster)) damage = checkBeforeAttackSkill(target, damage);
     battle.showMove(EffectCode::Lunge, caster);
     battle.showHit(caster.type, target, ParticleType::Spurting);
@@ -88,7 +88,7 @@ void SkillData::normalAttack() {
 }
 
 void SkillData::plainHit(Card& target) {
-    const int damage = physicalHurt(caster, target);
+    const int damage = rules.physicalHurt(caster, target);
     battle.showMove(EffectCode::Lunge, caster);
     battle.showHit(caster.type, target, ParticleType::Spurting);
     battle.setLife(target, target.hp - damage, -damage);

@@ -116,8 +116,6 @@ private:
     void normalAttackCard(Card& target);
     /// The same when neither card has a passive ability, so that nothing answers the hit.
     void plainHit(Card& target);
-    /// A normal hit's damage, which is always physical.
-    int physicalHurt(const Card& attacker, Card& target) { return rules.physicalHurt(attacker, target); }
     void normalAttackHero();
     // The stages of a normal hit and its rare ends, each called only when its cards have an ability that can act. They
     // are calls of their own: inlined, they left the hit's common way too few registers to keep its cards in.
