@@ -43,6 +43,7 @@ void Battle::setAttack(Card& card, int attack, int shownChange) {
 }
 
 void Battle::changeHeroLife(SideId id, int change) {
+    if (!keepsEffects) return storeHeroLife(id, sum(side(id).life, change));
     Effect& number = show(EffectCode::HeroNumber, nullptr);
     number.portrait = id;
     number.from = side(id).life;

@@ -48,8 +48,11 @@ void SkillData::normalAttack() {
 
     int damage = rules.physicalHurt(caster, target);
     if (caster.hasAny(kBeforeHitCaster)) damage = checkBeforeAttackSkill(target, damage);
-    battle.showMove(EffectCode::Lunge, caster);
-    battle.showHit(caster.type, target, ParticleType::Spurting);
+    // What only a display plays is left out of a battle that keeps no records.
+    if (battle.keepsEffects) {
+        battle.showMove(EffectCode::Lunge, caster);
+        battle.showHit(caster.type, target, ParticleType::Spurting);
+    }
     if (rules.dodge(target)) return dodgeSkill(target);
     if (caster.hasAny(kDuringHitCaster) || target.hasAny(kDuringHitTarget)) {
         damage = checkDuringAttackSkill(target, damage);
@@ -65,9 +68,11 @@ void SkillData::normalAttack() {
     }
     // The number comes first on screen, but the reactions still see the life from before the hit.
     const std::size_t number = battle.effects.size();
-    Effect& shown = battle.show(EffectCode::LifeNumber, &target);  // Completed once the reactions are over.
-    shown.from = target.hp;
-    shown.change = -damage;
+    if (battle.keepsEffects) {
+        Effect& shown = battle.show(EffectCode::LifeNumber, &target);  // Completed once the reactions are over.
+        shown.from = target.hp;
+        shown.change = -damage;
+    }
     bool revived = false;
     const bool kills = newLife == 0;
     const std::uint64_t mine = caster.abilityWord() & kAfterHitCaster;
@@ -79,7 +84,7 @@ void SkillData::normalAttack() {
         rules.removeAddAttack(caster);
     }
     if (!shielded && !revived) battle.storeLife(target, newLife);
-    battle.record(number).complete(target);
+    if (number < battle.effects.size()) battle.effects[number].complete(target);
     // Only now, so that an attacker that explodes takes its share of the life that the hit has left.
     if (caster.has(Marker::DivineShield) || (!caster.isAlive() && caster.hasAny(kAttackerLastChances))) {
         checkAtkCardSkill(target);
