@@ -1,5 +1,7 @@
 #include "Classes/battle/rules/SkillDataAlone.h"
 
+#include <bit>
+
 namespace game {
 namespace {
 
@@ -106,14 +108,18 @@ void SkillDataAlone::showMiss(Card& card) {
 }
 
 bool SkillDataAlone::guard(const BoardRow& defenders, int damage, const Card& attacker) {
-    for (Card* card : defenders) {
-        if (!card->isAlive() || !card->has(Marker::Guard)) continue;
-        battle_.show(EffectCode::Guard, card);
-        battle_.showHit(attacker.type, *card, ParticleType::Spurting);
-        battle_.changeLife(*card, -damage);
-        return true;
+    // Few cards guard, and which are alive is no guess: the row is read without a branch for each card.
+    unsigned guards = 0;
+    for (int position = 0; position < defenders.size(); ++position) {
+        const Card& card = *defenders[position];
+        guards |= static_cast<unsigned>(card.isAlive() & card.has(Marker::Guard)) << position;
     }
-    return false;
+    if (guards == 0) return false;
+    Card& card = *defenders[std::countr_zero(guards)];
+    battle_.show(EffectCode::Guard, &card);
+    battle_.showHit(attacker.type, card, ParticleType::Spurting);
+    battle_.changeLife(card, -damage);
+    return true;
 }
 
 // Gains for the length of the action
