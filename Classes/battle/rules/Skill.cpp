@@ -41,14 +41,15 @@ bool Skill::attack(int skillId) {
 
 bool Skill::attackWhenAdmittance(int skillId, Card& actor, int actingIndex) {
     const SkillRun run = findRun(skillId, Trigger::Entry);
-    if (run.passive) {
-        // Switching the marker on needs no action of its own: it shows nothing and leaves nothing to finish.
-        if (!checkEnableAttack(actor)) return false;
-        actor.set(run.marker);
-        if (run.marker == Marker::Bloodthirst) log("{}", actor.atk);
+    if (!run.function) {
+        // A passive ability's marker is switched on without an action of its own: that shows nothing and leaves
+        // nothing to finish. Whether the slot holds one or a turn's skill is no guess, so that is no branch.
+        const bool switches = run.passive & checkEnableAttack(actor);
+        actor.setAll(std::uint64_t{switches} << static_cast<int>(run.marker));
+        if (run.marker == Marker::Bloodthirst && switches) log("{}", actor.atk);
         return false;
     }
-    SkillData* action = run.function ? begin(actor, actingIndex) : nullptr;
+    SkillData* action = begin(actor, actingIndex);
     if (!action) return false;
     run.function(*action);
     return true;

@@ -216,6 +216,8 @@ public:
     /// Whether any passive ability is on.
     bool hasAbilities() const { return (markers_ & ~bit(Marker::Evaded)) != 0; }
     void set(Marker marker) { markers_ |= bit(marker); }
+    /// Switches on every ability of the set.
+    void setAll(std::uint64_t abilities) { markers_ |= abilities; }
     void clear(Marker marker) { markers_ &= ~bit(marker); }
     /// Clears the marker and tells whether it was set, for abilities that work once.
     bool spend(Marker marker) {
