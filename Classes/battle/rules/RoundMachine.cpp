@@ -52,16 +52,24 @@ void RoundMachine::go(Step step) {
 }
 
 void RoundMachine::perform(Step step) {
+    // A turn's plays, its end test and its attacks nearly always follow one another: those go on here without a round
+    // through the loop.
     switch (step) {
-        case Step::Play: return playNextCard();
+        case Step::Play:
+            playNextCard();
+            if (suspended_ || next_ != Step::EndTest) return;
+            [[fallthrough]];
+        case Step::EndTest:
+            isCardFight();
+            if (suspended_ || next_ != Step::AttackItem) return;
+            [[fallthrough]];
+        case Step::AttackItem: return attackRound();
         case Step::LandByHand: {
             const BoardRow& hand = acting().hand;
             const auto place = static_cast<int>(std::ranges::find(hand, playedByHand_) - hand.begin());
             return land(*playedByHand_, place, playedByHand_->getCost(true));
         }
         case Step::EntrySkill: return SkillRound();
-        case Step::EndTest: return isCardFight();
-        case Step::AttackItem: return attackRound();
         case Step::ShowEffects: return showEffects(Step::ContinueAction);
         case Step::ContinueAction: return continueAction();
         case Step::SendBack: return quzhu();
