@@ -298,11 +298,14 @@ void RoundMachine::CallBackWhenRefreshStatusFinished() {
 }
 
 void RoundMachine::showEffects(Step then) {
-    if (effectPlayer_ && !battle_.quick && !battle_.effects.empty()) {
-        return effectPlayer_->play(std::exchange(battle_.effects, {}), suspend(then));
+    // With nothing to show, the next step follows at once, without a round through the loop. Without a display nothing
+    // is ever kept, so that is asked first.
+    if (!battle_.effects.empty()) {
+        if (effectPlayer_ && !battle_.quick) {
+            return effectPlayer_->play(std::exchange(battle_.effects, {}), suspend(then));
+        }
+        battle_.effects.clear();
     }
-    // With nothing to show, the next step follows at once, without a round through the loop.
-    battle_.effects.clear();
     perform(then);
 }
 
