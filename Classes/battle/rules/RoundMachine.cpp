@@ -252,7 +252,7 @@ void RoundMachine::attackAction() {
     slot_ = 0;
     readySlots_ = readySlotsOf(*attacker_) | 1u << Card::kSlotCount;
     skill_.beginAttacks(*attacker_, attackerIndex_);
-    go(Step::AttackItem);
+    then(Step::AttackItem);
 }
 
 void RoundMachine::attackRound() {
@@ -294,7 +294,7 @@ void RoundMachine::CardRefresh() {
 void RoundMachine::CallBackWhenRefreshStatusFinished() {
     isCardLife();
     ++attackerIndex_;
-    go(Step::EndTest);
+    then(Step::EndTest);
 }
 
 void RoundMachine::showEffects(Step then) {
@@ -320,7 +320,7 @@ void RoundMachine::continueAction() {
 void RoundMachine::SkillFinished() {
     isCardLife();
     presenter_.actionFinished();
-    go(attackPhase_ ? Step::AttackItem : Step::EntrySkill);
+    then(attackPhase_ ? Step::AttackItem : Step::EntrySkill);
 }
 
 void RoundMachine::RepelCard() {

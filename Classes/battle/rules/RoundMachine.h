@@ -58,6 +58,8 @@ private:
     };
 
     void go(Step step);
+    /// The same from within a step, which the loop is running: it takes the next one when this returns.
+    void then(Step step) { next_ = step; }
     void run();
     void perform(Step step);
     Continuation suspend(Step then);
