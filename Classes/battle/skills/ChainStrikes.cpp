@@ -15,13 +15,23 @@ int signOf(int value) { return (value > 0) - (value < 0); }
 
 /// The living copies of the card opposite, as offsets from it: itself, then outward, left before right.
 ShortList<int> copiesOutward(const SkillData& action) {
-    const std::string& key = action.livingOpposite()->list_id;
+    const BoardRow& row = action.oppositeCards;
+    const int centre = action.actingIndex;
+    const std::string& key = row[centre]->list_id;
+    // The row is read once, into a bit for each position, rather than once for each offset.
+    unsigned copies = 0;
+    for (int position = 0; position < row.size(); ++position) {
+        const Card& card = *row[position];
+        if (position != centre && card.isAlive() && card.list_id == key) copies |= 1u << position;
+    }
     ShortList<int> offsets;
     offsets.push_back(0);
-    for (int distance = 1; distance < kRowSize; ++distance) {
+    for (int distance = 1; copies != 0; ++distance) {
         for (const int offset : {-distance, distance}) {
-            const Card* card = action.livingOpposite(offset);
-            if (card && card->list_id == key) offsets.push_back(offset);
+            const int position = centre + offset;
+            if (position < 0 || (copies >> position & 1) == 0) continue;
+            offsets.push_back(offset);
+            copies &= ~(1u << position);
         }
     }
     return offsets;
