@@ -19,6 +19,16 @@ using BoardRow = ShortList<Card*>;
 
 /// Null for a position outside the row.
 inline Card* cardAt(const BoardRow& row, int index) { return index >= 0 && index < row.size() ? row[index] : nullptr; }
+/// The positions of the row's cards that pass the test, each a bit. Every card is tested, without a branch for each:
+/// which cards pass is seldom a guess.
+template <class Test>
+unsigned positionsWhere(const BoardRow& row, Test test) {
+    unsigned positions = 0;
+    for (int position = 0; position < row.size(); ++position) {
+        positions |= static_cast<unsigned>(test(*row[position])) << position;
+    }
+    return positions;
+}
 
 struct Side {
     BattleRow deck;  ///< Every card of the side, in drawing order, for the whole battle.

@@ -10,12 +10,7 @@ Card* SkillData::livingOpposite(int offset) const {
 }
 
 unsigned SkillData::exposedPositions() const {
-    unsigned positions = 0;
-    for (int position = 0; position < std::ssize(oppositeCards); ++position) {
-        const Card& card = *oppositeCards[position];
-        positions |= static_cast<unsigned>(card.isAlive() & !isProtected(card)) << position;
-    }
-    return positions;
+    return positionsWhere(oppositeCards, [&](const Card& card) { return card.isAlive() & !isProtected(card); });
 }
 
 bool SkillData::resists(Card& card) {

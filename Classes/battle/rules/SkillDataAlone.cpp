@@ -108,12 +108,9 @@ void SkillDataAlone::showMiss(Card& card) {
 }
 
 bool SkillDataAlone::guard(const BoardRow& defenders, int damage, const Card& attacker) {
-    // Few cards guard, and which are alive is no guess: the row is read without a branch for each card.
-    unsigned guards = 0;
-    for (int position = 0; position < defenders.size(); ++position) {
-        const Card& card = *defenders[position];
-        guards |= static_cast<unsigned>(card.isAlive() & card.has(Marker::Guard)) << position;
-    }
+    // Few cards guard, and which are alive is no guess.
+    const unsigned guards =
+        positionsWhere(defenders, [](const Card& card) { return card.isAlive() & card.has(Marker::Guard); });
     if (guards == 0) return false;
     Card& card = *defenders[std::countr_zero(guards)];
     battle_.show(EffectCode::Guard, &card);

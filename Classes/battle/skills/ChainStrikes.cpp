@@ -19,11 +19,8 @@ ShortList<int> copiesOutward(const SkillData& action) {
     const int centre = action.actingIndex;
     const std::string& key = row[centre]->list_id;
     // The row is read once, into a bit for each position, rather than once for each offset.
-    unsigned copies = 0;
-    for (int position = 0; position < row.size(); ++position) {
-        const Card& card = *row[position];
-        if (position != centre && card.isAlive() && card.list_id == key) copies |= 1u << position;
-    }
+    unsigned copies =
+        positionsWhere(row, [&](const Card& card) { return card.isAlive() && card.list_id == key; }) & ~(1u << centre);
     ShortList<int> offsets;
     offsets.push_back(0);
     for (int distance = 1; copies != 0; ++distance) {
