@@ -493,12 +493,6 @@ void RemoveDeathAtkCard(Battle& battle) {
     }
 }
 
-void RefreshCardAtk(Battle& battle) {
-    for (const Side* side : {&battle.player, &battle.opponent}) {
-        for (Card* card : side->field) card->ready = true;
-    }
-}
-
 void MyCardsDataOrg() { hero().setLife(hero().maxLife); }
 
 }  // namespace game::FightingLogic

@@ -33,8 +33,6 @@ bool getMyAllCardDeth(const Battle& battle);
 bool getEnemyAllCardDeth(const Battle& battle);
 
 void RemoveDeathAtkCard(Battle& battle);
-/// Wakes every field card.
-void RefreshCardAtk(Battle& battle);
 /// Gives the player's profile its full life back.
 void MyCardsDataOrg();
 

@@ -406,12 +406,15 @@ void RoundMachine::startPlayerTurn() {
 }
 
 void RoundMachine::RoundNumPlus() {
+    // One walk both ages the statuses that run out now and wakes every field card: the ageing reads only its own
+    // card's state, and the cues below look at no card's readiness.
     for (const SideId id : kBothSides) {
         for (Card* card : battle_.side(id).field) {
             // Few cards ever hold a status that runs out now: that is asked first, as it is the better foreseen.
             if (card->mayHoldAny(kRoundEndLists) && card->ready && card->isAlive()) {
                 refreshBuffWhenRoundFinish(battle_, *card);
             }
+            card->ready = true;
         }
     }
     if (effectPlayer_ && !battle_.quick) {
@@ -419,7 +422,6 @@ void RoundMachine::RoundNumPlus() {
     }
     battle_.effects.clear();
 
-    FightingLogic::RefreshCardAtk(battle_);
     refillHand(SideId::Player);
     if (battle_.normalOrder) refillHand(SideId::Opponent);
 
