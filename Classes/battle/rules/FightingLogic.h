@@ -33,6 +33,9 @@ bool getMyAllCardDeth(const Battle& battle);
 bool getEnemyAllCardDeth(const Battle& battle);
 
 void RemoveDeathAtkCard(Battle& battle);
+/// Wakes a field card at the round's end. The round's end calls it for every field card in the walk that ages their
+/// statuses, rather than walking both fields again.
+inline void RefreshCardAtk(Card& card) { card.ready = true; }
 /// Gives the player's profile its full life back.
 void MyCardsDataOrg();
 

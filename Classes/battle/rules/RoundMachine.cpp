@@ -414,7 +414,7 @@ void RoundMachine::RoundNumPlus() {
             if (card->mayHoldAny(kRoundEndLists) && card->ready && card->isAlive()) {
                 refreshBuffWhenRoundFinish(battle_, *card);
             }
-            card->ready = true;
+            FightingLogic::RefreshCardAtk(*card);
         }
     }
     if (effectPlayer_ && !battle_.quick) {
