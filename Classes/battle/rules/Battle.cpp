@@ -20,7 +20,8 @@ void Battle::showHit(int attackKind, Card& target, ParticleType particle) {
 }
 
 Effect& Battle::showNumber(EffectCode code, Card& card, int from, int change) {
-    Effect& number = show(code, &card);
+    if (!keepsEffects) return dropped_;  // Nothing reads a number that is not kept.
+    Effect& number = keep(code, &card, ParticleType::None);
     number.from = from;
     number.change = change;
     number.complete(card);

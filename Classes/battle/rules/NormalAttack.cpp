@@ -25,6 +25,7 @@ constexpr std::uint64_t kAfterKillTarget = CardStatus::abilities({Marker::Reinca
 // Stealth and fanaticism answer only a target left some life, or brought back by rebirth or nirvana, which are asked on
 // a kill all the same.
 constexpr std::uint64_t kAfterLifeTarget = CardStatus::abilities({Marker::Invisibility, Marker::Fanaticism});
+static_assert((kAfterHitCaster & kAfterHitTarget) == 0);
 // What saves or avenges an attacker that the answers have killed. Its divine shield is asked at any life.
 constexpr std::uint64_t kAttackerLastChances =
     CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::Explosion});
@@ -67,24 +68,27 @@ void SkillData::normalAttack() {
         damage = 0;
     }
     // The number comes first on screen, but the reactions still see the life from before the hit.
-    const std::size_t number = battle.effects.size();
+    std::size_t number = 0;
     if (battle.keepsEffects) {
+        number = battle.effects.size();
         Effect& shown = battle.show(EffectCode::LifeNumber, &target);  // Completed once the reactions are over.
         shown.from = target.hp;
         shown.change = -damage;
     }
     bool revived = false;
-    const bool kills = newLife == 0;
     const std::uint64_t mine = caster.abilityWord() & kAfterHitCaster;
     const std::uint64_t theirs = target.abilityWord() & kAfterHitTarget;
-    if ((mine & (kills ? kAfterHitCaster : ~kAfterKillCaster)) != 0 ||
-        (theirs & (kills ? ~kAfterLifeTarget : ~kAfterKillTarget)) != 0) {
+    // Whether a kill leaves the stage something to do is no guess: what cannot act is chosen without a branch, and one
+    // mask serves both words, as they share no bit.
+    const std::uint64_t onKill = -static_cast<std::uint64_t>(newLife == 0);
+    const std::uint64_t idle = (kAfterLifeTarget & onKill) | ((kAfterKillCaster | kAfterKillTarget) & ~onKill);
+    if (((mine | theirs) & ~idle) != 0) {
         revived = checkAfterAttackSkill(target, newLife, damage, mine, theirs);
     } else {
         rules.removeAddAttack(caster);
     }
     if (!shielded && !revived) battle.storeLife(target, newLife);
-    if (number < battle.effects.size()) battle.effects[number].complete(target);
+    if (battle.keepsEffects && number < battle.effects.size()) battle.effects[number].complete(target);
     // Only now, so that an attacker that explodes takes its share of the life that the hit has left.
     if (caster.has(Marker::DivineShield) || (!caster.isAlive() && caster.hasAny(kAttackerLastChances))) {
         checkAtkCardSkill(target);
@@ -94,6 +98,7 @@ void SkillData::normalAttack() {
 
 void SkillData::plainHit(Card& target) {
     const int damage = rules.physicalHurt(caster, target);
+    if (!battle.keepsEffects) return battle.storeLife(target, target.hp - damage);
     battle.showMove(EffectCode::Lunge, caster);
     battle.showHit(caster.type, target, ParticleType::Spurting);
     battle.setLife(target, target.hp - damage, -damage);
