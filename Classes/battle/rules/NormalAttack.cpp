@@ -25,7 +25,11 @@ constexpr std::uint64_t kAfterKillTarget = CardStatus::abilities({Marker::Reinca
 // Stealth and fanaticism answer only a target left some life, or brought back by rebirth or nirvana, which are asked on
 // a kill all the same.
 constexpr std::uint64_t kAfterLifeTarget = CardStatus::abilities({Marker::Invisibility, Marker::Fanaticism});
+// The after stage's one test relies on these: the two sides' words share no bit, and what answers only a kill or only a
+// life left is among its side's answers.
 static_assert((kAfterHitCaster & kAfterHitTarget) == 0);
+static_assert((kAfterKillCaster & ~kAfterHitCaster) == 0);
+static_assert(((kAfterKillTarget | kAfterLifeTarget) & ~kAfterHitTarget) == 0);
 // What saves or avenges an attacker that the answers have killed. Its divine shield is asked at any life.
 constexpr std::uint64_t kAttackerLastChances =
     CardStatus::abilities({Marker::Reincarnation, Marker::Nirvana, Marker::Explosion});
