@@ -9,6 +9,8 @@ namespace {
 constexpr std::uint64_t kBeforeHitCaster =
     CardStatus::abilities({Marker::Bloodthirst, Marker::Backstab, Marker::Revenge, Marker::LastStand,
                            Marker::DemonHunter, Marker::GodSlayer, Marker::SoulEater});
+// Of those, what a hit on the hero asks about.
+constexpr std::uint64_t kHeroHitCaster = CardStatus::abilities({Marker::Revenge, Marker::LastStand});
 constexpr std::uint64_t kDuringHitCaster = CardStatus::abilities({Marker::Puncture});
 constexpr std::uint64_t kDuringHitTarget =
     CardStatus::abilities({Marker::Devil, Marker::God, Marker::Terran, Marker::PhysicalResistance, Marker::Block});
@@ -109,8 +111,11 @@ void SkillData::plainHit(Card& target) {
 }
 
 void SkillData::normalAttackHero() {
-    int damage = rules.revenge(caster.atk, caster, static_cast<int>(own.graveyard.size()));
-    damage = rules.fightToWinOrDie(damage, caster);
+    int damage = caster.atk;
+    if (caster.hasAny(kHeroHitCaster)) {
+        damage = rules.revenge(damage, caster, static_cast<int>(own.graveyard.size()));
+        damage = rules.fightToWinOrDie(damage, caster);
+    }
     battle.showMove(EffectCode::Lunge, caster);
     if (!rules.guard(oppositeCards, damage, caster)) battle.changeHeroLife(otherSide(battle.actingSide), -damage);
     rules.removeAddAttack(caster);
