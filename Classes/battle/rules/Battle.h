@@ -70,11 +70,10 @@ public:
     float normalProbability() { return static_cast<float>(draw(100) + 1) / 100; }
 
     // Each returns its record, which can be filled in until the next one is added. A record that is not kept is
-    // filled in all the same, so that the rules need not ask; only the numbers below leave it unfilled, as nothing
-    // reads them back.
+    // a scratch one, filled in all the same, so that the rules need not ask; only the numbers below leave it
+    // unfilled, as nothing reads them back. Nothing adds to its group, so that it needs no clearing.
     Effect& show(EffectCode code, Card* target, ParticleType particle = ParticleType::None) {
         if (keepsEffects) return keep(code, target, particle);
-        dropped_.group.clear();  // Casts fill it in.
         return dropped_;
     }
     Effect& showMove(EffectCode code, Card& actor, Card* target = nullptr, ParticleType particle = ParticleType::None) {

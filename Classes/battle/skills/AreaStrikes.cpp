@@ -66,14 +66,16 @@ ShortList<Card*> neighbourhood(const SkillData& action) {
     return cards;
 }
 
-Effect& beginCast(SkillData& action, EffectCode move, const ShortList<Card*>& targets, const char* sound,
-                  int cooldown) {
+void beginCast(SkillData& action, int cooldown) {
     action.cooldown = cooldown;
     action.attackType = AttkType::Magic;
+}
+
+/// Only a display reads a cast's records, so the casts ask once whether the battle keeps them.
+void showCast(SkillData& action, EffectCode move, const ShortList<Card*>& targets, const char* sound,
+              ParticleType particle = ParticleType::None) {
     action.battle.playSound(sound);
-    Effect& cast = action.battle.showMove(move, action.caster);
-    cast.group = targets;
-    return cast;
+    action.battle.showMove(move, action.caster, nullptr, particle).group = targets;
 }
 
 Effect& showBurst(Battle& battle, Card& target, AreaBurst burst) {
@@ -88,7 +90,8 @@ void castStorm(SkillData& action) {
     Battle& battle = action.battle;
     const ShortList<Card*> targets = drawTargets(action);
     if (targets.empty()) return;
-    beginCast(action, EffectCode::GroupCast, targets, storm.sound, 4);
+    beginCast(action, 4);
+    if (battle.keepsEffects) showCast(action, EffectCode::GroupCast, targets, storm.sound);
     for (Card* target : targets) {
         const int damage = action.getCardReallyHurt(action.caster, storm.share, *target);
         Effect& burst = showBurst(battle, *target, storm.burst);
@@ -127,11 +130,14 @@ void castBlast(SkillData& action, EffectCode effect) {
     Battle& battle = action.battle;
     Card* centre = action.livingOpposite();
     if (battle.worldBoss || !centre) return;
-    beginCast(action, EffectCode::MagicCast, neighbourhood(action), "Venom-2.wav", 3);
-    Effect& bolt = battle.show(effect, centre);
-    bolt.direction = blastSpread(action);
-    bolt.flipped = battle.actingSide == SideId::Opponent;
-    if (effect == EffectCode::Pyroblast) logSpread(action, bolt.direction);
+    beginCast(action, 3);
+    if (battle.keepsEffects) {
+        showCast(action, EffectCode::MagicCast, neighbourhood(action), "Venom-2.wav");
+        Effect& bolt = battle.show(effect, centre);
+        bolt.direction = blastSpread(action);
+        bolt.flipped = battle.actingSide == SideId::Opponent;
+    }
+    if (effect == EffectCode::Pyroblast && engine::logEnabled()) logSpread(action, blastSpread(action));
 
     for (const int offset : kOrder) {
         Card* card = action.livingOpposite(offset);
@@ -162,7 +168,10 @@ void bossThunder(SkillData& action) {
     for (unsigned exposed = action.exposedPositions(); exposed != 0; exposed &= exposed - 1) {
         action.oppositeCards[std::countr_zero(exposed)]->clear(Marker::Evaded);
     }
-    beginCast(action, EffectCode::GroupCast, targets, "Ice-2.wav", 2).particle = ParticleType::Lightning1;
+    beginCast(action, 2);
+    if (action.battle.keepsEffects) {
+        showCast(action, EffectCode::GroupCast, targets, "Ice-2.wav", ParticleType::Lightning1);
+    }
     for (Card* target : targets) {
         Effect& burst = showBurst(action.battle, *target, AreaBurst::MeteorShower);
         if (!isImmune(*target) && action.idProbability() < kBossParalysisPercent) {
@@ -185,7 +194,8 @@ void venomSplash(SkillData& action) {
     }
     if (targets.empty()) return;
 
-    beginCast(action, EffectCode::GroupCast, targets, "Venom-2.wav", 4);
+    beginCast(action, 4);
+    if (battle.keepsEffects) showCast(action, EffectCode::GroupCast, targets, "Venom-2.wav");
     for (Card* target : targets) {
         // The new poison may not take, and then nothing would ever end the old one's icon.
         if (removePoison(*target)) battle.removeIcon(*target, StatusIcon::Poison);

@@ -58,9 +58,11 @@ void chainAttack(SkillData& action) {
 
     action.cooldown = 1;
     action.attackType = AttkType::Magic;
-    Effect& cast = battle.showMove(EffectCode::GroupCast, action.caster);
-    for (Card* card : action.oppositeCards) {
-        if (card->isAlive() && card->list_id == centre->list_id) cast.group.push_back(card);
+    if (battle.keepsEffects) {
+        Effect& cast = battle.showMove(EffectCode::GroupCast, action.caster);
+        for (Card* card : action.oppositeCards) {
+            if (card->isAlive() && card->list_id == centre->list_id) cast.group.push_back(card);
+        }
     }
 
     const int centreRotation = battle.actingSide == SideId::Opponent ? kUpsideDown : 0;

@@ -22,9 +22,11 @@ void castBolt(SkillData& action, const Bolt& bolt) {
     Card* target = action.facing();
     if (!isExposed(target)) return;
     action.attackType = AttkType::Magic;
-    action.battle.playSound(bolt.sound);
-    action.battle.showMove(EffectCode::MagicCast, action.caster, target, bolt.castParticle);
-    action.battle.show(bolt.effect, target).actor = &action.caster;
+    if (action.battle.keepsEffects) {
+        action.battle.playSound(bolt.sound);
+        action.battle.showMove(EffectCode::MagicCast, action.caster, target, bolt.castParticle);
+        action.battle.show(bolt.effect, target).actor = &action.caster;
+    }
     if (action.resists(*target)) return;
     action.checkHitReactions(action.hit(*target, bolt.share), *target);
     action.CheckViolent(target);
