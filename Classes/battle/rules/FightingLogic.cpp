@@ -37,8 +37,14 @@ void initMyCards(Side& side, float bonus) {
     const auto inspired = [bonus](int value) {
         return whole(static_cast<float>(value) + static_cast<float>(value) * bonus);
     };
-    side.copies.reserve(hero().deck.size());  // Never more: the deck refers to them.
-    for (const Card* original : hero().deck) {
+    const CardList& deck = hero().deck;
+    // Each copy asks for the lines of a card a few places on, so that several cards' lines are on their way at once.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t index = 0; index < std::min(kAhead, deck.size()); ++index) deck[index]->prefetchForCopy();
+    side.copies.reserve(deck.size());  // Never more: the deck refers to them.
+    for (std::size_t index = 0; index < deck.size(); ++index) {
+        if (index + kAhead < deck.size()) deck[index + kAhead]->prefetchForCopy();
+        const Card* original = deck[index];
         if (original->re) continue;
         Card& copy = side.copies.emplace_back(*original, Card::BattleCopy{});
         copy.setStats(inspired(original->orgLife), inspired(original->orgAttack));

@@ -1,6 +1,7 @@
 // One card: of the deck or the bag, of an opponent, on a reward screen, or the working copy that fights.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
     bool isAlive() const { return hp > 0; }
     /// In the player's language.
     std::string name() const;
+
+    /// Asks for the cache lines that a battle copy reads of this card, so that a deck's copies wait for them together
+    /// rather than one card after another: the player's cards lie apart, and seldom in the cache.
+    void prefetchForCopy() const {
+        constexpr std::ptrdiff_t kLine = 64;
+        const auto* first = reinterpret_cast<const std::byte*>(static_cast<const CardData*>(this));
+        for (const std::byte* line = first; line < endOfHead(); line += kLine) __builtin_prefetch(line);
+        __builtin_prefetch(endOfHead() - 1);
+        __builtin_prefetch(&atkSprite);
+    }
 
     /// Makes this a battle copy. Training, the loan marks and the battle counters below are not copied.
     void copyCard(const Card& other);

@@ -266,6 +266,8 @@ public:
     void setOrgAttack(int attack) { orgAttack = attack; }
     void setOrgLife(int life) { orgLife = life; }
     void copyStatus(const CardStatus& other) { *this = other; }
+    /// Just past what a copy reads of a card whose lists were never changed: the lists follow.
+    const std::byte* endOfHead() const { return reinterpret_cast<const std::byte*>(&used_ + 1); }
 
 private:
     static constexpr std::uint64_t bit(Marker marker) { return std::uint64_t{1} << static_cast<int>(marker); }
