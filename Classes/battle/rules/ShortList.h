@@ -19,12 +19,14 @@ public:
     }
     T take(int index) {
         const T item = items_[index];
-        std::copy(begin() + index + 1, end(), begin() + index);
-        --size_;
+        closeUp(index);
         return item;
     }
     /// The later items close up.
-    T* erase(T* place) { return erase(place, place + 1); }
+    T* erase(T* place) {
+        closeUp(static_cast<int>(place - begin()));
+        return place;
+    }
     T* erase(T* first, T* last) {
         size_ = static_cast<int>(std::copy(last, end(), first) - begin());
         return first;
@@ -46,6 +48,15 @@ public:
     std::reverse_iterator<const T*> rend() const { return std::reverse_iterator(begin()); }
 
 private:
+    /// Takes out the item at that place. Every place after it takes the next one's item, held or not, each without a
+    /// branch: how many items follow is seldom a guess, and a move of those alone is a call whose length it tests.
+    void closeUp(int index) {
+        for (int place = 0; place + 1 < kRowSize; ++place) {
+            items_[place] = place < index ? items_[place] : items_[place + 1];
+        }
+        --size_;
+    }
+
     std::array<T, kRowSize> items_{};
     int size_ = 0;
 };

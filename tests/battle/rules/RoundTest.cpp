@@ -20,6 +20,29 @@ CardList copies(int count, int life, int attack, int cost) {
     return cards;
 }
 
+TEST(ShortListTest, TakingOutAnItemClosesUpTheOnesAfterItInOrder) {
+    // Every place of every length, by both ways of taking an item out.
+    for (int length = 1; length <= kRowSize; ++length) {
+        for (int place = 0; place < length; ++place) {
+            ShortList<int> erased;
+            std::vector<int> expected;
+            for (int item = 0; item < length; ++item) {
+                erased.push_back(10 + item);
+                if (item != place) expected.push_back(10 + item);
+            }
+            ShortList<int> taken = erased;
+            const std::string where = "length " + std::to_string(length) + ", place " + std::to_string(place);
+            EXPECT_EQ(erased.erase(erased.begin() + place), erased.begin() + place) << where;
+            EXPECT_EQ(std::vector<int>(erased.begin(), erased.end()), expected) << where;
+            EXPECT_EQ(taken.take(place), 10 + place) << where;
+            EXPECT_EQ(std::vector<int>(taken.begin(), taken.end()), expected) << where;
+            taken.push_back(99);
+            EXPECT_EQ(taken.back(), 99) << where << ": a place freed at the end is the list's again";
+            EXPECT_EQ(taken.size(), length) << where;
+        }
+    }
+}
+
 /// Decks are dealt unshuffled, and every roll is the lowest.
 class RoundTest : public RulesTest, public BattlePresenter, public EffectPlayer {
 protected:
