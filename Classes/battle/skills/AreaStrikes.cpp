@@ -71,9 +71,11 @@ void beginCast(SkillData& action, int cooldown) {
     action.attackType = AttkType::Magic;
 }
 
-/// Only a display reads a cast's records, so the casts ask once whether the battle keeps them.
+/// Only a display reads a cast's records, so a cast asks once whether the battle keeps them; then the scratch
+/// record's group is never filled.
 void showCast(SkillData& action, EffectCode move, const ShortList<Card*>& targets, const char* sound,
               ParticleType particle = ParticleType::None) {
+    if (!action.battle.keepsEffects) return;
     action.battle.playSound(sound);
     action.battle.showMove(move, action.caster, nullptr, particle).group = targets;
 }
@@ -91,7 +93,7 @@ void castStorm(SkillData& action) {
     const ShortList<Card*> targets = drawTargets(action);
     if (targets.empty()) return;
     beginCast(action, 4);
-    if (battle.keepsEffects) showCast(action, EffectCode::GroupCast, targets, storm.sound);
+    showCast(action, EffectCode::GroupCast, targets, storm.sound);
     for (Card* target : targets) {
         const int damage = action.getCardReallyHurt(action.caster, storm.share, *target);
         Effect& burst = showBurst(battle, *target, storm.burst);
@@ -169,9 +171,7 @@ void bossThunder(SkillData& action) {
         action.oppositeCards[std::countr_zero(exposed)]->clear(Marker::Evaded);
     }
     beginCast(action, 2);
-    if (action.battle.keepsEffects) {
-        showCast(action, EffectCode::GroupCast, targets, "Ice-2.wav", ParticleType::Lightning1);
-    }
+    showCast(action, EffectCode::GroupCast, targets, "Ice-2.wav", ParticleType::Lightning1);
     for (Card* target : targets) {
         Effect& burst = showBurst(action.battle, *target, AreaBurst::MeteorShower);
         if (!isImmune(*target) && action.idProbability() < kBossParalysisPercent) {
@@ -195,7 +195,7 @@ void venomSplash(SkillData& action) {
     if (targets.empty()) return;
 
     beginCast(action, 4);
-    if (battle.keepsEffects) showCast(action, EffectCode::GroupCast, targets, "Venom-2.wav");
+    showCast(action, EffectCode::GroupCast, targets, "Venom-2.wav");
     for (Card* target : targets) {
         // The new poison may not take, and then nothing would ever end the old one's icon.
         if (removePoison(*target)) battle.removeIcon(*target, StatusIcon::Poison);
